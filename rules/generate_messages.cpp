@@ -1,0 +1,36 @@
+#include "rules/generate_messages.h"
+
+#include <cctype>
+
+#include "rules/field_rules.h"
+
+namespace rules {
+
+void AddFailure(std::string& message, const std::string& failure) {
+  if (!message.empty()) message += "\nand ";
+  message += failure;
+}
+
+std::string ComponentNameFailure(const std::string& componentName, const std::string& reservedName) {
+  if (componentName.empty()) return "component name not specified";
+  std::string upper = componentName;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == reservedName) return "component name \"" + componentName + "\" is a reserved keyword";
+  // A pasted control character would break the hand-off line.
+  if (HasControlCharacter(componentName)) return "illegal component name specified";
+  if (KosherComponentName(componentName, reservedName) == 0) {
+    return "illegal component name specified\n(names must not begin with a number)";
+  }
+  return "";
+}
+
+std::string WidthFailure(const std::string& width, const std::string& what, int min, int max) {
+  if (width.empty()) return what + " not specified";
+  if (KosherDataWidth(width, min, max) == 0) {
+    return "illegal " + what + " specified\n (range is " + std::to_string(min) + " through " +
+           std::to_string(max) + " bits)";
+  }
+  return "";
+}
+
+}  // namespace rules
