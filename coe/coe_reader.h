@@ -1,0 +1,64 @@
+// Reading a coefficient file: scanning it into header records and data
+// values, then judging what was read. Every problem is shown to the user in a
+// message box the moment it is found.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "rules/width_tables.h"
+#include "toolkit/platform.h"
+
+namespace coe {
+
+// What the reader needs of the dialog.
+struct CoeReadContext {
+  std::string path;          // as the load command passed it; named in every line message
+  std::string appTitle;      // title of every message box
+  std::string reservedName;  // "BRELT", "TWINOX", "CLAVO"
+  std::string addressWidth;  // the dialog's field texts, used where the file gives none
+  std::string dataWidth;
+  std::string depth;
+  int minAddressWidth = 4;
+  int maxAddressWidth = 8;
+  int minDataWidth = 2;
+  int maxDataWidth = 31;
+  const rules::WidthTables* tables = nullptr;
+};
+
+struct HeaderRecord {
+  long line = 0;  // 0: the file has no such statement
+  std::string keyword;
+  std::string value;  // in the file's letter case
+  bool given() const { return line > 0; }
+};
+
+// A clean file: what the dialog applies.
+struct CoeFileContents {
+  HeaderRecord compName, addressWidth, depth, dataWidth, radix, defaultValue, isSigned;
+  std::string depthInUse;  // the depth-list entry to select, e.g. "64"
+  bool radixIsHex = false;
+  bool valuesSigned = false;
+  // Slot n holds the value of address n, normalised with
+  // TruncateLeadingZerosAndSpaces (the DEFAULT value, or "0", beyond the data).
+  std::array<std::string, 256> initValues;
+};
+
+// A run-time failure while opening or reading the file: the platform's error
+// number and its description.
+struct CoeReadFailure : std::runtime_error {
+  CoeReadFailure(int number, const std::string& description)
+      : std::runtime_error(description), errorNumber(number) {}
+  int errorNumber;
+};
+
+// Scans and judges the file. Returns the contents when nothing failed;
+// otherwise every message has been shown and the result is empty. Throws
+// CoeReadFailure when the file cannot be opened or read; the file is closed on
+// every way out.
+std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, toolkit::Platform& platform);
+
+}  // namespace coe
