@@ -13,7 +13,7 @@ expect_file "$WORK/typed/coreargs.dat" 'CANCELLED=1\r\n'
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 'my.fifo'
 xdotool key --delay 20 Tab Down Tab BackSpace BackSpace 2 4 Return
-[ "$(program_status)" = 0 ] || fail "Generate did not end with status 0"
+expect_status 0
 expect_file "$WORK/typed/coreargs.dat" \
   'Component_name=myfifo\r\nData_Bit_Width=24\r\nMemory_Depth=48\r\nMemory_Depth_Power=6\r\nDual_Port_Memory=FALSE\r\nCreate_RLOCS_for_TBUFs=FALSE\r\n'
 
@@ -23,6 +23,6 @@ window=$(wait_window "Synchronous FIFO")
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 'abc'
 close_window "$window"
-[ "$(program_status)" = 0 ] || fail "closing did not end with status 0"
+expect_status 0
 expect_file "$WORK/closed/coreargs.dat" 'CANCELLED=1\r\n'
 echo "passed"

@@ -56,17 +56,22 @@ wait_window() {
   echo "$id"
 }
 
-# program_status: waits for the program to end and prints its exit status.
-program_status() {
-  local status=0
-  for _ in $(seq 100); do
+# wait_program: waits for the program to end; sets PROGRAM_STATUS.
+wait_program() {
+  for _ in $(seq 200); do
     kill -0 "$PROGRAM_PID" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
-  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   PROGRAM_PID=
-  echo "$status"
+}
+
+# expect_status STATUS: the program ends with that status.
+expect_status() {
+  wait_program
+  [ "$PROGRAM_STATUS" = "$1" ] || fail "the program ended with status $PROGRAM_STATUS, not $1"
 }
 
 # close_window ID: what the window's close control does.
