@@ -141,6 +141,21 @@ TEST_F(QuentaBatch, AnUnwritableFolderEndsWithStatusThreeAndLeavesNothing) {
             1);
 }
 
+TEST_F(QuentaBatch, AReadOnlyFolderEndsWithStatusThreeAndKeepsTheOldFile) {
+  if (!testsupport::AsOrdinaryUserWorks("quenta")) GTEST_SKIP() << "no ordinary user can run the build here";
+  const std::string handOff = Folder().toStdString() + "/coreargs.dat";
+  std::ofstream(handOff) << "Component_name=old\r\n";
+  std::filesystem::permissions(Folder().toStdString(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec |
+                                                           std::filesystem::perms::others_read |
+                                                           std::filesystem::perms::others_exec);
+  const auto result = testsupport::RunProgramAsOrdinaryUser("quenta", {"--batch", "--name", "f", Folder()});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_NE(result.err.find("Permission denied"), std::string::npos) << result.err;
+  EXPECT_EQ(HandOff(), "Component_name=old\r\n");
+  std::filesystem::permissions(Folder().toStdString(), std::filesystem::perms::owner_all);
+}
+
 TEST_F(QuentaBatch, HostModeWithoutADisplaySaysSoAndWritesTheMarker) {
   // The host's folder text is every argument joined by single blanks.
   const std::filesystem::path spaced = (Folder() + "/my folder").toStdString();

@@ -1,5 +1,7 @@
 #include "tests/frontend/process_runner.h"
 
+#include <unistd.h>
+
 #include <QProcess>
 #include <fstream>
 #include <iterator>
@@ -8,11 +10,12 @@ namespace testsupport {
 
 std::string ProgramPath(const std::string& program) { return std::string(PROGRAMS_DIR) + "/" + program; }
 
-ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment) {
+namespace {
+
+ProcessResult RunCommand(const QString& command, const QStringList& arguments, const QProcessEnvironment& environment) {
   QProcess process;
   process.setProcessEnvironment(environment);
-  process.start(QString::fromStdString(ProgramPath(program)), arguments);
+  process.start(command, arguments);
   process.closeWriteChannel();
   ProcessResult result;
   if (!process.waitForFinished(60000)) {
@@ -25,6 +28,28 @@ ProcessResult RunProgram(const std::string& program, const QStringList& argument
   result.out = process.readAllStandardOutput().toStdString();
   result.err = process.readAllStandardError().toStdString();
   return result;
+}
+
+constexpr const char* kNobody = "65534";
+
+}  // namespace
+
+ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment) {
+  return RunCommand(QString::fromStdString(ProgramPath(program)), arguments, environment);
+}
+
+ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QStringList& arguments) {
+  if (::geteuid() != 0) return RunProgram(program, arguments);
+  return RunCommand("setpriv",
+                    QStringList{QString("--reuid=") + kNobody, QString("--regid=") + kNobody, "--clear-groups",
+                                QString::fromStdString(ProgramPath(program))} +
+                        arguments,
+                    QProcessEnvironment::systemEnvironment());
+}
+
+bool AsOrdinaryUserWorks(const std::string& program) {
+  return RunProgramAsOrdinaryUser(program, {"--version"}).status == 0;
 }
 
 std::string ReadFile(const std::string& path) {

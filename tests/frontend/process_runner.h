@@ -19,6 +19,11 @@ std::string ProgramPath(const std::string& program);
 ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// Runs a program as an ordinary user when the tests run as root (root may
+// write anywhere); skips nothing, so callers check AsOrdinaryUserWorks first.
+ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QStringList& arguments);
+bool AsOrdinaryUserWorks(const std::string& program);
+
 std::string ReadFile(const std::string& path);
 
 }  // namespace testsupport
