@@ -25,9 +25,6 @@ std::string BitsRange(int min, int max) {
   return " (legal range is " + std::to_string(min) + " through " + std::to_string(max) + " bits)";
 }
 
-// The dialog's field text, quoted like a file text.
-FileText DialogText(const std::string& text) { return FileText(text); }
-
 }  // namespace
 
 double NumericValue(const FileText& text) {
@@ -37,9 +34,9 @@ double NumericValue(const FileText& text) {
 Checks::Checks(const CoeReadContext& context, const rules::WidthTables& tables, const ScannedFile& file,
                Reporter& reporter, bool errorFound)
     : context_(context), tables_(tables), file_(file), reporter_(reporter), errorFound_(errorFound) {
-  inUse_.addressWidth = DialogText(context.addressWidth);
-  inUse_.dataWidth = DialogText(context.dataWidth);
-  const FileText depth = DialogText(context.depth);
+  inUse_.addressWidth = FileText(context.addressWidth);
+  inUse_.dataWidth = FileText(context.dataWidth);
+  const FileText depth = FileText(context.depth);
   // The dialog shows "---" as its depth while its address width is illegal.
   if (!depth.Empty() && depth.AllCharacters(IsDigit)) inUse_.depth = depth;
 }

@@ -31,24 +31,15 @@ class InputFile {
   }
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
-  ~InputFile() { Close(); }
+  ~InputFile() { ::close(fd_); }
 
   // The number of bytes read into the buffer; 0 at the end of the file.
   std::size_t Read(std::vector<char>& buffer) {
     for (;;) {
       const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
       if (count >= 0) return static_cast<std::size_t>(count);
-      if (errno != EINTR) {
-        const CoeReadFailure failure = FailureFromErrno();
-        Close();
-        throw failure;
-      }
+      if (errno != EINTR) throw FailureFromErrno();  // the destructor closes the file
     }
-  }
-
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
   }
 
  private:
@@ -63,26 +54,30 @@ void ScanFile(InputFile& file, Scanner& scanner) {
   bool inLine = false;
   bool afterCarriageReturn = false;
   for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = buffer[i];
-      const bool lineFeed = c == '\n';
-      if (lineFeed && afterCarriageReturn) {
-        afterCarriageReturn = false;
-        continue;
-      }
-      afterCarriageReturn = c == '\r';
+    std::size_t i = 0;
+    if (afterCarriageReturn && buffer[0] == '\n') i = 1;  // the LF of a CR LF split between blocks
+    afterCarriageReturn = false;
+    while (i < count) {
+      std::size_t end = i;
+      while (end < count && buffer[end] != '\r' && buffer[end] != '\n') ++end;
       if (!inLine) scanner.BeginLine();
       inLine = true;
-      if (afterCarriageReturn || lineFeed) {
-        scanner.EndLine();
-        inLine = false;
-        if (scanner.Failed()) return;
-        continue;
-      }
-      scanner.Feed(c);
+      scanner.Feed(std::string_view(buffer.data() + i, end - i));
       if (scanner.LineSettled()) {
         scanner.EndLine();
         return;
+      }
+      if (end == count) break;  // the line goes on in the next block
+      scanner.EndLine();
+      inLine = false;
+      if (scanner.Failed()) return;
+      i = end + 1;
+      if (buffer[end] == '\r') {
+        if (i == count) {
+          afterCarriageReturn = true;
+        } else if (buffer[i] == '\n') {
+          ++i;
+        }
       }
     }
   }
@@ -115,16 +110,7 @@ CoeFileContents Contents(const ScannedFile& file, const ValuesInUse& inUse) {
 }
 
 const rules::WidthTables& StandardTables() {
-  static const rules::WidthTables tables = [] {
-    rules::WidthTables filled;
-    rules::FillHexDigitCount(filled);
-    rules::FillHexMaxValue(filled);
-    rules::FillSignedLimit(filled);
-    rules::FillSignedLimitDigits(filled);
-    rules::FillUnsignedMaxValue(filled);
-    rules::FillUnsignedMaxDigits(filled);
-    return filled;
-  }();
+  static const rules::WidthTables tables = rules::FilledWidthTables();
   return tables;
 }
 

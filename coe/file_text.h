@@ -13,7 +13,7 @@
 namespace coe {
 
 // Letters "a" to "z" become "A" to "Z"; every other character stays.
-char UpperCase(char c);
+inline char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperCase(std::string text);
 
 class FileText {
@@ -25,7 +25,14 @@ class FileText {
   FileText() = default;
   explicit FileText(std::string_view text);
 
-  void Append(char c);
+  void Append(char c) {
+    if (kept_.size() < kKeptCharacters) {
+      kept_ += c;
+    } else {
+      beyondKept_[static_cast<unsigned char>(c)] = true;
+    }
+    ++length_;
+  }
 
   std::uint64_t Length() const { return length_; }
   bool Empty() const { return length_ == 0; }

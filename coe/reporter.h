@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "coe/file_text.h"
 #include "toolkit/platform.h"

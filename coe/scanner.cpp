@@ -26,10 +26,15 @@ void Scanner::BeginLine() {
   value_ = FileText();
 }
 
-void Scanner::Feed(char raw) {
-  const char c = UpperCase(raw);
-  lineText_.Append(c);
-  if (!loopEnded_) Step(c, raw);
+void Scanner::Feed(std::string_view piece) {
+  for (const char raw : piece) {
+    const bool quoting = lineText_.Length() <= FileText::kQuotedCharacters;
+    // Past its first 201 characters the line's message no longer changes.
+    if (loopEnded_ && !quoting) return;
+    const char c = UpperCase(raw);
+    if (quoting) lineText_.Append(c);
+    if (!loopEnded_) Step(c, raw);
+  }
 }
 
 void Scanner::Fail() {

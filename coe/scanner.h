@@ -3,6 +3,8 @@
 // the first line it cannot read.
 #pragma once
 
+#include <string_view>
+
 #include "coe/file_text.h"
 #include "coe/reporter.h"
 #include "coe/scanned_file.h"
@@ -26,8 +28,8 @@ class Scanner {
   explicit Scanner(Reporter& reporter) : reporter_(reporter) {}
 
   void BeginLine();
-  // One character of the line as it stands in the file (no line end).
-  void Feed(char raw);
+  // The next characters of the line as they stand in the file (no line end).
+  void Feed(std::string_view piece);
   // Judges the line; on a fault shows its message and stops the scan.
   void EndLine();
 

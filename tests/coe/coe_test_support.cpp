@@ -10,16 +10,7 @@
 namespace coetest {
 
 const rules::WidthTables& Tables() {
-  static const rules::WidthTables tables = [] {
-    rules::WidthTables filled;
-    rules::FillHexDigitCount(filled);
-    rules::FillHexMaxValue(filled);
-    rules::FillSignedLimit(filled);
-    rules::FillSignedLimitDigits(filled);
-    rules::FillUnsignedMaxValue(filled);
-    rules::FillUnsignedMaxDigits(filled);
-    return filled;
-  }();
+  static const rules::WidthTables tables = rules::FilledWidthTables();
   return tables;
 }
 

@@ -124,6 +124,14 @@ TEST(CoeReader, CarriageReturnAndLineFeedSplitAcrossReadBlocks) {
   EXPECT_EQ(result.messages.front(), Expand("{P2}\"BAD\"", result.path));
 }
 
+TEST(CoeReader, AValueRunsOnAcrossReadBlocks) {
+  const std::string head = "DEFAULT = 0\r\nDATA =";
+  const std::string bytes = head + std::string(64 * 1024 - head.size() - 2, ' ') + "12345, 6";
+  const auto result = ReadBytes(bytes);
+  ASSERT_TRUE(result.contents);
+  EXPECT_EQ(Slots(*result.contents, 3), (std::vector<std::string>{"12345", "6", "0"}));
+}
+
 TEST(CoeReader, TheLastLineNeedsNoLineEnd) {
   const auto result = ReadBytes("DEFAULT = 0\r\nDATA = 7");
   ASSERT_TRUE(result.contents);

@@ -27,10 +27,7 @@ Scan ScanLines(const std::vector<std::string>& lines) {
   coe::Scanner scanner(reporter);
   for (const auto& line : lines) {
     scanner.BeginLine();
-    for (const char c : line) {
-      scanner.Feed(c);
-      if (scanner.LineSettled()) break;
-    }
+    scanner.Feed(line);
     scanner.EndLine();
     if (scanner.Failed()) break;
   }
