@@ -1,0 +1,59 @@
+// Throughput of the coefficient-file reader: a typical file and two large
+// ones, each written once into a temporary folder that is removed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "coe/coe_reader.h"
+#include "tests/coe/coe_test_support.h"
+
+namespace {
+
+constexpr std::uint64_t kLargeFileSize = 100'000'000;
+
+// A 256-word, 16-bit hexadecimal ROM, sixteen values a line.
+std::string TypicalFile() {
+  std::string lines = "; 256 words of 16 bits\r\nCOMPNAME = rom256\r\nADDRESSWIDTH = 8\r\nDEPTH = 256\r\n"
+                      "DATAWIDTH = 16\r\nRADIX = 16\r\nSIGNED = FALSE\r\nDATA =";
+  for (int i = 0; i < 256; ++i) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const int value = (i * 2654435761u) & 0xFFFF;
+    lines += i % 16 == 0 ? "\r\n    " : " ";
+    for (int shift = 12; shift >= 0; shift -= 4) lines += kHex[(value >> shift) & 0xF];
+    lines += ',';
+  }
+  return lines + "\r\n";
+}
+
+void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
+  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  for (auto _ : state) {
+    testsupport::RecordingPlatform platform;
+    const auto contents = coe::ReadCoeFile(coetest::DialogContext(path), platform);
+    if (contents.has_value() != loads) state.SkipWithError("the file was not read as expected");
+    benchmark::DoNotOptimize(contents);
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const coetest::TempFolder folder;
+  const std::string typical = folder.Write("typical.coe", TypicalFile());
+  // Comment lines of 64 characters and CR LF; no values, so the count check refuses the file.
+  const std::string comments = folder.WriteRepeated(
+      "comments.coe", "; " + std::string(62, 'c') + "\r\n", kLargeFileSize);
+  // One line of data values that never ends; far too many values.
+  const std::string oneLine =
+      folder.WriteRepeated("one_line.coe", "1234, ", kLargeFileSize, "DEFAULT = 0\r\nDATA = ");
+
+  benchmark::RegisterBenchmark("typical file, 256 values", ReadFile, typical, true)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("100 MB of comment lines", ReadFile, comments, false)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("100 MB without line ends", ReadFile, oneLine, false)->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
