@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -46,6 +47,33 @@ class InputFile {
   int fd_;
 };
 
+// Finds the line ends of one block: the next carriage return and the next
+// line feed, each searched for again only once it has been passed.
+class LineEndFinder {
+ public:
+  LineEndFinder(const char* data, std::size_t size)
+      : data_(data), size_(size), nextCarriageReturn_(Find('\r', 0)), nextLineFeed_(Find('\n', 0)) {}
+
+  // The position of the first carriage return or line feed at or after
+  // `from`, or the block's size when there is none.
+  std::size_t Next(std::size_t from) {
+    if (nextCarriageReturn_ < from) nextCarriageReturn_ = Find('\r', from);
+    if (nextLineFeed_ < from) nextLineFeed_ = Find('\n', from);
+    return std::min(nextCarriageReturn_, nextLineFeed_);
+  }
+
+ private:
+  std::size_t Find(char c, std::size_t from) const {
+    const void* found = std::memchr(data_ + from, c, size_ - from);
+    return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : size_;
+  }
+
+  const char* data_;
+  std::size_t size_;
+  std::size_t nextCarriageReturn_;
+  std::size_t nextLineFeed_;
+};
+
 // Feeds the file to the scanner line by line as it streams in. A carriage
 // return followed by a line feed, a lone carriage return and a lone line feed
 // each end a line; the last line needs no line end.
@@ -54,12 +82,19 @@ void ScanFile(InputFile& file, Scanner& scanner) {
   bool inLine = false;
   bool afterCarriageReturn = false;
   for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
+    LineEndFinder lineEnds(buffer.data(), count);
     std::size_t i = 0;
     if (afterCarriageReturn && buffer[0] == '\n') i = 1;  // the LF of a CR LF split between blocks
     afterCarriageReturn = false;
     while (i < count) {
-      std::size_t end = i;
-      while (end < count && buffer[end] != '\r' && buffer[end] != '\n') ++end;
+      if (!inLine && buffer[i] == '\n') {
+        // A run of lone line feeds: empty lines, counted in one go.
+        const std::size_t run = i;
+        while (i < count && buffer[i] == '\n') ++i;
+        scanner.EmptyLines(i - run);
+        continue;
+      }
+      const std::size_t end = lineEnds.Next(i);
       if (!inLine) scanner.BeginLine();
       inLine = true;
       scanner.Feed(std::string_view(buffer.data() + i, end - i));

@@ -7,9 +7,7 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-FileText::FileText(std::string_view text) {
-  for (const char c : text) Append(c);
-}
+FileText::FileText(std::string_view text) { Append(text); }
 
 std::string FileText::Shown() const {
   if (length_ <= kQuotedCharacters) return kept_;

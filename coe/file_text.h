@@ -5,7 +5,8 @@
 // in bounded memory and "does every character pass?" still has an exact answer.
 #pragma once
 
-#include <bitset>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,20 @@ class FileText {
     }
     ++length_;
   }
+  // Appends a run of characters as they are, or in upper case.
+  void Append(std::string_view run) {
+    AppendEach(run, [](char c) { return c; });
+  }
+  void AppendUpperCase(std::string_view run) {
+    AppendEach(run, [](char c) { return UpperCase(c); });
+  }
+  // Empty again, as if newly made.
+  void Clear() {
+    // Only a text longer than the kept characters has marked any.
+    if (OverLong()) beyondKept_.fill(false);
+    kept_.clear();
+    length_ = 0;
+  }
 
   std::uint64_t Length() const { return length_; }
   bool Empty() const { return length_ == 0; }
@@ -57,9 +72,19 @@ class FileText {
   }
 
  private:
+  template <typename Transform>
+  void AppendEach(std::string_view run, Transform transform) {
+    const std::size_t at = kept_.size();
+    const std::size_t keep = std::min(run.size(), kKeptCharacters - at);
+    kept_.append(run.data(), keep);
+    for (std::size_t i = at; i < kept_.size(); ++i) kept_[i] = transform(kept_[i]);
+    for (const char c : run.substr(keep)) beyondKept_[static_cast<unsigned char>(transform(c))] = true;
+    length_ += run.size();
+  }
+
   std::string kept_;
   std::uint64_t length_ = 0;
-  std::bitset<256> beyondKept_;  // by character code
+  std::array<bool, 256> beyondKept_{};  // by character code; bytes rather than bits, as they are set in a hot loop
 };
 
 }  // namespace coe

@@ -8,6 +8,23 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr CharacterSet SetOf(std::string_view characters) {
+  CharacterSet set{};
+  for (const char c : characters) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+// The characters that end a run of a keyword, a header value or a data value:
+// every other character is appended to it.
+constexpr CharacterSet kKeywordRunEnds = SetOf("; \t=");
+constexpr CharacterSet kValueRunEnds = SetOf("; \t");
+constexpr CharacterSet kDataValueRunEnds = SetOf("; \t,");
+
+std::size_t RunEnd(std::string_view piece, std::size_t from, const CharacterSet& ends) {
+  while (from < piece.size() && !ends[static_cast<unsigned char>(piece[from])]) ++from;
+  return from;
+}
+
 int HeaderKeywordIndex(const FileText& keyword) {
   for (std::size_t i = 0; i < kHeaderKeywords.size(); ++i) {
     if (keyword.Is(kHeaderKeywords[i])) return static_cast<int>(i);
@@ -21,35 +38,9 @@ void Scanner::BeginLine() {
   ++lineNumber_;
   state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
   loopEnded_ = false;
-  lineText_ = FileText();
-  keyword_ = FileText();
-  value_ = FileText();
-}
-
-void Scanner::Feed(std::string_view piece) {
-  for (const char raw : piece) {
-    const bool quoting = lineText_.Length() <= FileText::kQuotedCharacters;
-    // Past its first 201 characters the line's message no longer changes.
-    if (loopEnded_ && !quoting) return;
-    const char c = UpperCase(raw);
-    if (quoting) lineText_.Append(c);
-    if (!loopEnded_) Step(c, raw);
-  }
-}
-
-void Scanner::Fail() {
-  errorFound_ = true;
-  loopEnded_ = true;
-}
-
-void Scanner::StartDataValue(char c) {
-  ++file_.valueCount;
-  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.emplace_back();
-  AppendToDataValue(c);
-}
-
-void Scanner::AppendToDataValue(char c) {
-  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().Append(c);
+  lineText_.Clear();
+  keyword_.Clear();
+  value_.Clear();
 }
 
 // One step of the state machine: c is the character in upper case, raw as in
@@ -134,7 +125,8 @@ void Scanner::Step(char c, char raw) {
           loopEnded_ = true;
         }
       } else if (!blank && !comma) {
-        StartDataValue(c);
+        StartDataValue();
+        AppendToDataValue(std::string_view(&c, 1));
         state_ = ScanState::InDataValue;
       }
       break;
@@ -145,10 +137,101 @@ void Scanner::Step(char c, char raw) {
       } else if (blank || comma) {
         state_ = ScanState::BetweenValues;
       } else {
-        AppendToDataValue(c);
+        AppendToDataValue(std::string_view(&c, 1));
       }
       break;
   }
+}
+
+void Scanner::Feed(std::string_view piece) {
+  if (!loopEnded_) Scan(piece);
+  // A line that ended at its ";" without a fault (a comment, a data line or a
+  // whole statement) never shows its text: only other lines are quoted.
+  if (loopEnded_ && !errorFound_) return;
+  // The syntax message quotes the first 200 characters of the line; a 201st
+  // tells it that the line runs on.
+  const std::uint64_t quoted = lineText_.Length();
+  if (quoted <= FileText::kQuotedCharacters) {
+    lineText_.AppendUpperCase(piece.substr(0, FileText::kQuotedCharacters + 1 - quoted));
+  }
+}
+
+void Scanner::EmptyLines(std::uint64_t count) {
+  lineNumber_ += static_cast<long>(count);
+  state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
+}
+
+// Steps through the piece one character at a time, except where a run of
+// characters would each only be appended or passed over: those runs (the hot
+// path of a long line) are taken whole.
+void Scanner::Scan(std::string_view piece) {
+  std::size_t i = 0;
+  while (!loopEnded_) {
+    i = ScanRun(piece, i);
+    if (i == piece.size()) return;
+    const char raw = piece[i++];
+    Step(UpperCase(raw), raw);
+  }
+}
+
+// Takes the run at `from` that the state appends or passes over, as Step would
+// one character at a time; returns where the run ends.
+std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
+  switch (state_) {
+    case ScanState::InKeyword: {
+      // A keyword of fewer than four letters may still become "DATA".
+      if (keyword_.Length() < 4) return from;
+      const std::size_t end = RunEnd(piece, from, kKeywordRunEnds);
+      keyword_.AppendUpperCase(piece.substr(from, end - from));
+      return end;
+    }
+    case ScanState::InValue: {
+      const std::size_t end = RunEnd(piece, from, kValueRunEnds);
+      value_.Append(piece.substr(from, end - from));
+      return end;
+    }
+    case ScanState::BetweenValues:
+    case ScanState::InDataValue:
+      return ScanDataValues(piece, from);
+    default:
+      return from;
+  }
+}
+
+// Data values and the blanks and commas between them, up to a ";" (left to
+// Step, which ends the line or fails) or the end of the piece.
+std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
+  while (i < piece.size()) {
+    const char c = piece[i];
+    if (c == ';') return i;
+    if (IsBlank(c) || c == ',') {
+      state_ = ScanState::BetweenValues;
+      ++i;
+      continue;
+    }
+    if (state_ == ScanState::BetweenValues) {
+      StartDataValue();
+      state_ = ScanState::InDataValue;
+    }
+    const std::size_t end = RunEnd(piece, i, kDataValueRunEnds);
+    AppendToDataValue(piece.substr(i, end - i));
+    i = end;
+  }
+  return i;
+}
+
+void Scanner::Fail() {
+  errorFound_ = true;
+  loopEnded_ = true;
+}
+
+void Scanner::StartDataValue() {
+  ++file_.valueCount;
+  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.emplace_back();
+}
+
+void Scanner::AppendToDataValue(std::string_view run) {
+  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().AppendUpperCase(run);
 }
 
 void Scanner::EndLine() {

@@ -3,6 +3,8 @@
 // the first line it cannot read.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "coe/file_text.h"
@@ -10,6 +12,9 @@
 #include "coe/scanned_file.h"
 
 namespace coe {
+
+// A set of characters, by character code.
+using CharacterSet = std::array<bool, 256>;
 
 enum class ScanState {
   LineStart,      // nothing but blanks and tabs read on this line
@@ -28,6 +33,8 @@ class Scanner {
   explicit Scanner(Reporter& reporter) : reporter_(reporter) {}
 
   void BeginLine();
+  // The same as that many lines with nothing on them.
+  void EmptyLines(std::uint64_t count);
   // The next characters of the line as they stand in the file (no line end).
   void Feed(std::string_view piece);
   // Judges the line; on a fault shows its message and stops the scan.
@@ -45,9 +52,12 @@ class Scanner {
 
  private:
   void Fail();
-  void StartDataValue(char c);
-  void AppendToDataValue(char c);
+  void StartDataValue();
+  void AppendToDataValue(std::string_view run);
   void Step(char c, char raw);
+  void Scan(std::string_view piece);
+  std::size_t ScanRun(std::string_view piece, std::size_t from);
+  std::size_t ScanDataValues(std::string_view piece, std::size_t i);
 
   Reporter& reporter_;
   ScannedFile file_;
