@@ -3,7 +3,10 @@
 // message box the moment it is found.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +16,10 @@
 #include "toolkit/platform.h"
 
 namespace coe {
+
+// Reads from an open file as POSIX read does. Tests pass their own to make a
+// read fail part-way.
+using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t size);
 
 // What the reader needs of the dialog.
 struct CoeReadContext {
@@ -27,6 +34,7 @@ struct CoeReadContext {
   int minDataWidth = 2;
   int maxDataWidth = 31;
   const rules::WidthTables* tables = nullptr;  // nullptr: tables filled by the reader itself
+  ReadFunction read = nullptr;                 // nullptr: POSIX read
 };
 
 struct HeaderRecord {
@@ -48,7 +56,11 @@ struct CoeFileContents {
 };
 
 // A run-time failure while opening or reading the file: the platform's error
-// number and its description.
+// number and its description. A path that no longer names a regular file
+// (replaced by a named pipe or a device since it was tested) fails with EINVAL
+// and kNotARegularFile; a folder with EISDIR.
+inline constexpr const char* kNotARegularFile = "Not a regular file";
+
 struct CoeReadFailure : std::runtime_error {
   CoeReadFailure(int number, const std::string& description)
       : std::runtime_error(description), errorNumber(number) {}

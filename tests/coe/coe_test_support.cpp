@@ -78,11 +78,10 @@ ReadResult ReadLines(const std::vector<std::string>& lines, coe::CoeReadContext 
   return ReadBytes(CrLfLines(lines), std::move(context));
 }
 
-ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context) {
-  const TempFolder folder;
+ReadResult ReadFile(const std::string& path, coe::CoeReadContext context) {
   ReadResult result;
-  result.path = folder.Write("values.coe", bytes);
-  context.path = result.path;
+  result.path = path;
+  context.path = path;
   testsupport::RecordingPlatform platform;
   result.contents = coe::ReadCoeFile(context, platform);
   for (const auto& box : platform.boxes) {
@@ -90,6 +89,17 @@ ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context) {
     result.messages.push_back(box.text);
   }
   return result;
+}
+
+ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context) {
+  const TempFolder folder;
+  return ReadFile(folder.Write("values.coe", bytes), std::move(context));
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
 }
 
 std::string Expand(const std::string& expected, const std::string& path) {

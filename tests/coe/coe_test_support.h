@@ -45,6 +45,8 @@ struct ReadResult {
   std::string path;
 };
 
+// Reads the file at the path with a recording platform.
+ReadResult ReadFile(const std::string& path, coe::CoeReadContext context = DialogContext(""));
 // Writes the text as a file and reads it; lines are joined with CR LF.
 ReadResult ReadLines(const std::vector<std::string>& lines, coe::CoeReadContext context = DialogContext(""));
 ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context = DialogContext(""));
@@ -52,6 +54,9 @@ ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context = Dia
 // Replaces every "{Pn}" in an expected message with the line prefix of line n.
 std::string Expand(const std::string& expected, const std::string& path);
 std::vector<std::string> Expand(const std::vector<std::string>& expected, const std::string& path);
+
+// The number of file descriptors this process has open.
+int OpenDescriptors();
 
 // The text of a file's lines, each followed by CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);

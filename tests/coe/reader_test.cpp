@@ -15,6 +15,7 @@ namespace {
 
 using coetest::DialogContext;
 using coetest::Expand;
+using coetest::OpenDescriptors;
 using coetest::ReadBytes;
 using coetest::ReadLines;
 
@@ -224,12 +225,6 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
   const auto result = ReadBytes(bytes);
   EXPECT_FALSE(result.contents);
   EXPECT_EQ(result.messages, std::vector<std::string>{"100000 initialization values specified, maximum allowed is 256"});
-}
-
-int OpenDescriptors() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
 }
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {

@@ -1,0 +1,130 @@
+// Files that are not what the reader expects: paths that stopped naming a
+// regular file, reads that fail part-way, lines of megabytes and very many
+// values. Each ends without contents, with a clear message or failure, and
+// with the file closed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "coe/coe_reader.h"
+#include "tests/coe/coe_test_support.h"
+
+namespace {
+
+using coetest::DialogContext;
+using coetest::Expand;
+using coetest::OpenDescriptors;
+using coetest::ReadFile;
+
+// Reads the path, which must fail with the given error, and checks that no
+// box was shown and nothing was left open.
+void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
+                       coe::ReadFunction read = nullptr) {
+  SCOPED_TRACE(path);
+  testsupport::RecordingPlatform platform;
+  coe::CoeReadContext context = DialogContext(path);
+  context.read = read;
+  const int before = OpenDescriptors();
+  try {
+    coe::ReadCoeFile(context, platform);
+    ADD_FAILURE() << "the file was read";
+  } catch (const coe::CoeReadFailure& failure) {
+    EXPECT_EQ(failure.errorNumber, errorNumber);
+    EXPECT_EQ(failure.what(), description);
+  }
+  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(HostileFiles, APathReplacedByAPipeOrADeviceIsRefusedAtOnce) {
+  // A named pipe without a writer would hold the open forever; a device such
+  // as /dev/zero would never end.
+  const coetest::TempFolder folder;
+  const std::string pipe = folder.path() + "/values.coe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+  ExpectReadFailure(pipe, EINVAL, coe::kNotARegularFile);
+  ExpectReadFailure("/dev/zero", EINVAL, coe::kNotARegularFile);
+  ExpectReadFailure(folder.path(), EISDIR, std::strerror(EISDIR));
+}
+
+// A read that works for the first block and then fails with failureErrno.
+int readCalls = 0;
+int failureErrno = 0;
+ssize_t FailingSecondRead(int fd, void* buffer, std::size_t size) {
+  if (++readCalls == 2) {
+    errno = failureErrno;
+    return -1;
+  }
+  return ::read(fd, buffer, size);
+}
+
+TEST(HostileFiles, AReadThatFailsPartWay) {
+  const coetest::TempFolder folder;
+  // Two read blocks: a good header, then comment lines.
+  const std::string path = folder.WriteRepeated("values.coe", "; comment\r\n", 100 * 1024, "DEFAULT = 7\r\n");
+
+  readCalls = 0;
+  failureErrno = EIO;
+  ExpectReadFailure(path, EIO, std::strerror(EIO), FailingSecondRead);
+  EXPECT_EQ(readCalls, 2);
+
+  // An interrupted read is tried again.
+  readCalls = 0;
+  failureErrno = EINTR;
+  coe::CoeReadContext context = DialogContext(path);
+  context.read = FailingSecondRead;
+  const int before = OpenDescriptors();
+  const auto result = ReadFile(path, context);
+  ASSERT_TRUE(result.contents);
+  EXPECT_EQ(result.contents->initValues[0], "7");
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(HostileFiles, HeaderLinesLongerThanAMegabyte) {
+  const std::string mib2(2 << 20, ' ');
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;  // none: the file loads
+  };
+  const Case cases[] = {
+      {{"RADIX = 16 ;" + std::string(2 << 20, 'c'), "DEFAULT = FF"}, {}},
+      {{"COMPNAME" + mib2 + "=" + mib2 + "rom" + mib2 + "; name", "DEFAULT = 0"}, {}},
+      {{"COMPNAME = " + std::string(2 << 20, 'n'), "DEFAULT = 0"},
+       {"{P1}component name \"" + std::string(200, 'n') + "...\" exceeds 8 characters"}},
+      // After a line that cannot be read, the count check still runs.
+      {{"DEFAULT = 0", "DATAWIDTH = 8" + mib2 + "x"},
+       {"{P2}\"DATAWIDTH = 8" + std::string(187, ' ') + "...\"",
+        "Too few initialization values specified (or default value omitted) - 32 required"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.front().substr(0, 20));
+    const int before = OpenDescriptors();
+    const auto result = coetest::ReadLines(c.lines);
+    EXPECT_EQ(result.messages, Expand(c.messages, result.path));
+    EXPECT_EQ(result.contents.has_value(), c.messages.empty());
+    EXPECT_EQ(OpenDescriptors(), before);
+  }
+}
+
+TEST(HostileFiles, TenThousandValues) {
+  std::string oneLine = "DATA =";
+  std::vector<std::string> lineEach = {"DATA ="};
+  for (int i = 0; i < 10000; ++i) {
+    oneLine += " " + std::to_string(i % 100);
+    lineEach.push_back(std::to_string(i % 100) + ",");
+  }
+  auto result = coetest::ReadLines({"DEFAULT = 0", oneLine});
+  EXPECT_FALSE(result.contents);
+  EXPECT_EQ(result.messages, std::vector<std::string>{"10000 initialization values specified, maximum allowed is 32"});
+
+  result = coetest::ReadLines(lineEach);
+  EXPECT_FALSE(result.contents);
+  EXPECT_EQ(result.messages, std::vector<std::string>{"10000 initialization values specified, maximum allowed is 256"});
+}
+
+}  // namespace
