@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the programs and their tests need, when any
-# is missing. Needs root (or sudo).
+# is missing; or, given package names, those packages. Needs root (or sudo).
+# Usage: install-dependencies.sh [PACKAGE ...]
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3-xlib
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
