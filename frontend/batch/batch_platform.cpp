@@ -1,0 +1,32 @@
+#include "frontend/batch/batch_platform.h"
+
+#include <ostream>
+
+#include "toolkit/snapshot.h"
+#include "toolkit/system.h"
+
+namespace batch {
+
+void BatchPlatform::MessageBox(const std::string& title, const std::string& text) {
+  ++boxesShown_;
+  if (json_) {
+    out_ << "{\"title\": " << toolkit::JsonQuote(title) << ", \"text\": " << toolkit::JsonQuote(text) << "}\n";
+  } else {
+    err_ << title << '\n' << text << "\n\n";
+  }
+  out_.flush();
+}
+
+std::optional<std::string> BatchPlatform::ShowOpenFileDialog(const toolkit::FileDialogSettings&) {
+  auto answer = std::move(fileDialogAnswer_);
+  fileDialogAnswer_.reset();
+  return answer;
+}
+
+bool BatchPlatform::IsExistingRegularFile(const std::string& path) { return toolkit::IsExistingRegularFile(path); }
+
+std::optional<std::string> BatchPlatform::ReplaceFile(const std::string& path, const std::string& bytes) {
+  return toolkit::ReplaceFileAtomically(path, bytes);
+}
+
+}  // namespace batch

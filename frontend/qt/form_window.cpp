@@ -1,0 +1,269 @@
+#include "frontend/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+#include "frontend/qt/colors.h"
+
+namespace qtfrontend {
+
+using toolkit::Control;
+using toolkit::ControlKind;
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, toolkit::Color color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(color));
+  widget->setPalette(palette);
+}
+
+void SetForeColor(QWidget* widget, toolkit::Color color) {
+  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) SetColor(widget, role, color);
+}
+
+void SetBackColor(QWidget* widget, toolkit::Color color) {
+  widget->setAutoFillBackground(true);
+  SetColor(widget, QPalette::Window, color);
+}
+
+QStringList Items(const Control& control) {
+  QStringList items;
+  for (const auto& item : control.items()) items << Text(item);
+  return items;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setObjectName(Text(form.spec().name));
+  setWindowTitle(Text(form.caption()));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Pixels(form.spec().width), Pixels(form.spec().height));
+  SetBackColor(this, form.spec().backColor);
+  QFont font("Sans Serif");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  setFont(font);
+
+  for (const auto& control : form.controls()) {
+    const std::string& container = control->spec().container;
+    QWidget* holder = container.empty() ? this : widgets_.at(form.find(container));
+    widgets_[control.get()] = Build(*control, holder);
+  }
+  // Frames are backgrounds: everything else stands in front of them.
+  for (const auto& [control, widget] : widgets_) {
+    if (control->kind() == ControlKind::Frame) widget->lower();
+  }
+  SetTabOrder();
+  Refresh();
+}
+
+QWidget* FormWindow::Build(Control& control, QWidget* parent) {
+  const auto& spec = control.spec();
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case ControlKind::Frame:
+      if (!spec.caption.empty()) {
+        widget = new QGroupBox(Text(spec.caption), parent);
+      } else {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(spec.border ? QFrame::Box : QFrame::NoFrame);
+        widget = frame;
+      }
+      break;
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setAlignment((spec.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                          Qt::AlignVCenter);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit(parent);
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
+      WatchKeys(edit, control);
+      widget = edit;
+      break;
+    }
+    case ControlKind::ComboBox:
+    case ControlKind::DropDownList: {
+      auto* combo = new QComboBox(parent);
+      combo->setMaxVisibleItems(16);
+      if (spec.kind == ControlKind::ComboBox) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
+        WatchKeys(combo->lineEdit(), control);
+      }
+      connect(combo, &QComboBox::activated, this, [this, &control](int index) {
+        Forward([&] { control.pick(index); });
+      });
+      widget = combo;
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(Text(spec.caption), parent);
+      button->setDefault(spec.isDefault);
+      connect(button, &QPushButton::clicked, this, [this, &control] { Forward([&] { control.click(); }); });
+      widget = button;
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto* option = new QRadioButton(Text(spec.caption), parent);
+      connect(option, &QRadioButton::toggled, this, [this, &control](bool on) {
+        if (on && !control.selected()) Forward([&] { control.select(); });
+      });
+      widget = option;
+      break;
+    }
+  }
+  widget->setObjectName(Text(spec.name));
+  if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
+  widget->setGeometry(Pixels(spec.rect.left), Pixels(spec.rect.top), Pixels(spec.rect.width),
+                      Pixels(spec.rect.height));
+  if (spec.tabIndex < 0 && spec.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
+  return widget;
+}
+
+void FormWindow::WatchKeys(QLineEdit* editor, Control& control) {
+  editors_[editor] = &control;
+  editor->installEventFilter(this);
+}
+
+void FormWindow::SetTabOrder() {
+  std::vector<const Control*> order;
+  for (const auto& control : form_.controls()) {
+    if (control->spec().tabIndex >= 0) order.push_back(control.get());
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
+  }
+  if (!order.empty()) widgets_.at(order.front())->setFocus();
+}
+
+template <typename Event>
+void FormWindow::Forward(Event event) {
+  event();
+  Refresh();
+}
+
+void FormWindow::Refresh() {
+  for (const auto& [control, widget] : widgets_) {
+    const QSignalBlocker blocker(widget);
+    widget->setEnabled(control->enabled());
+    widget->setVisible(control->visible());
+    switch (control->kind()) {
+      case ControlKind::Frame:
+        SetBackColor(widget, control->backColor());
+        break;
+      case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setText(Text(control->caption()));
+        SetForeColor(label, control->foreColor());
+        if (control->backColor() != form_.spec().backColor) SetBackColor(label, control->backColor());
+        break;
+      }
+      case ControlKind::TextBox: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != Text(control->text())) edit->setText(Text(control->text()));
+        SetForeColor(edit, control->foreColor());
+        break;
+      }
+      case ControlKind::ComboBox:
+      case ControlKind::DropDownList: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const QSignalBlocker editorBlocker(combo->lineEdit());
+        const QStringList items = Items(*control);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != items) {
+          combo->clear();
+          combo->addItems(items);
+        }
+        if (control->kind() == ControlKind::DropDownList) {
+          combo->setCurrentIndex(control->listIndex());
+        } else if (combo->currentText() != Text(control->text())) {
+          combo->setEditText(Text(control->text()));
+        }
+        SetForeColor(combo, control->foreColor());
+        break;
+      }
+      case ControlKind::CommandButton:
+        break;
+      case ControlKind::OptionButton:
+        static_cast<QRadioButton*>(widget)->setChecked(control->selected());
+        break;
+    }
+  }
+}
+
+QWidget* FormWindow::WidgetFor(const std::string& controlName) const {
+  const Control* control = form_.find(controlName);
+  return control == nullptr ? nullptr : widgets_.at(control);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto found = editors_.find(watched);
+  if (found == editors_.end()) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  Control& control = *found->second;
+
+  int code = 0;
+  if (key->key() == Qt::Key_Backspace) {
+    code = toolkit::kBackspace;
+  } else {
+    // Keys that type no character keep their normal behaviour: arrows,
+    // Delete, Home, Tab, Enter, Escape and the Ctrl shortcuts.
+    const QString typed = key->text();
+    if (typed.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        typed.at(0).unicode() < 32 || typed.at(0).unicode() == 127) {
+      return QDialog::eventFilter(watched, event);
+    }
+    // Characters outside the 8-bit range get a code that every rule rejects.
+    code = typed.size() == 1 && typed.at(0).unicode() < 256 ? typed.at(0).unicode() : -1;
+  }
+  const int received = control.pressKey(code);
+  if (received == code) return QDialog::eventFilter(watched, event);
+  if (received != 0 && received != toolkit::kBackspace) {
+    static_cast<QLineEdit*>(watched)->insert(QString(QChar(received)));
+    Forward([&] { control.setText(static_cast<QLineEdit*>(watched)->text().toStdString()); });
+  }
+  return true;
+}
+
+void FormWindow::reject() {
+  // Escape runs the cancel button.
+  for (const auto& control : form_.controls()) {
+    if (control->spec().isCancel) Forward([&] { control->click(); });
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The close control ends the program without running any procedure: the
+  // hand-off file keeps the cancel marker written at start-up.
+  event->accept();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace qtfrontend
