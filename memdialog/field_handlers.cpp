@@ -91,7 +91,8 @@ void SetupGoodDepth(MemoryDialogModel& dialog) {
   const auto entries = DepthEntriesFor(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth);
   for (const auto& entry : entries) list.addItem(entry);
   if (!entries.empty()) list.setText(entries.back());
-  CboDepth_Change(dialog);
+  // The depth list has no change event of its own; the dialog wires this one.
+  list.Change();
 }
 
 }  // namespace memdialog
