@@ -26,7 +26,7 @@ struct CoeReadContext {
   int maxAddressWidth = 8;
   int minDataWidth = 2;
   int maxDataWidth = 31;
-  const rules::WidthTables* tables = nullptr;
+  const rules::WidthTables* tables = nullptr;  // nullptr: tables filled by the reader itself
 };
 
 struct HeaderRecord {

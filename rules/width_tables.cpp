@@ -84,6 +84,17 @@ void FillSignedLimitDigits(WidthTables& tables) {
   });
 }
 
+WidthTables FilledWidthTables() {
+  WidthTables tables;
+  FillHexDigitCount(tables);
+  FillHexMaxValue(tables);
+  FillSignedLimit(tables);
+  FillSignedLimitDigits(tables);
+  FillUnsignedMaxValue(tables);
+  FillUnsignedMaxDigits(tables);
+  return tables;
+}
+
 bool FitsLimit(const std::string& v, int D, const std::string& L) {
   const auto length = static_cast<long long>(v.size());
   if (length < D) return true;

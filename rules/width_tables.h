@@ -43,6 +43,9 @@ void FillSignedLimitDigits(WidthTables& tables);
 void FillUnsignedMaxValue(WidthTables& tables);
 void FillUnsignedMaxDigits(WidthTables& tables);
 
+// Tables with all six filled.
+WidthTables FilledWidthTables();
+
 // The limit comparison: a value text v fits the limit text L of digit count D
 // when it is shorter than D, or exactly D long and not greater than L by
 // character code from left to right.

@@ -37,10 +37,10 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const std::string& bytes, WriteFunction write) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -52,7 +52,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                                                 WriteFunction write) {
   std::string temporary = FolderOf(path) + kFolderSeparator + ".coreargs.dat.XXXXXX";
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
@@ -70,7 +71,7 @@ std::optional<std::string> ReplaceFileAtomically(const std::string& path, const 
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (::fchmod(fd, 0666 & ~mask) != 0) return abandon("cannot set the permissions of", errno);
-  if (!WriteAll(fd, bytes)) return abandon("cannot write", errno);
+  if (!WriteAll(fd, bytes, write != nullptr ? write : ::write)) return abandon("cannot write", errno);
   if (::fsync(fd) != 0) return abandon("cannot write", errno);
   if (::close(fd) != 0) {
     const int error = errno;

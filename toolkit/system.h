@@ -3,6 +3,8 @@
 // handed over) live here and nowhere else.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
@@ -18,8 +20,11 @@ std::string JoinCommandLine(int argc, const char* const* argv, int first = 1);
 bool IsExistingRegularFile(const std::string& path);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and
-// renames it over path. On failure nothing is left behind and the result
-// describes what went wrong.
-std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+// renames it over path. On failure nothing is left behind, the old file is
+// untouched, and the result describes what went wrong. Tests pass their own
+// write to simulate a full disk.
+using WriteFunction = ssize_t (*)(int fd, const void* data, size_t size);
+std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                                                 WriteFunction write = nullptr);
 
 }  // namespace toolkit

@@ -166,7 +166,7 @@ int BatchRun::Run(const QStringList& arguments) {
     return static_cast<int>(ExitStatus::Usage);
   };
   if (!parser_.parse(arguments)) return usage(parser_.errorText().toStdString());
-  if (parser_.isSet("help")) {
+  if (parser_.isSet("help") || parser_.isSet("help-all")) {
     out_ << parser_.helpText().toStdString();
     return static_cast<int>(ExitStatus::Done);
   }
@@ -175,7 +175,6 @@ int BatchRun::Run(const QStringList& arguments) {
          << QCoreApplication::applicationVersion().toStdString() << '\n';
     return static_cast<int>(ExitStatus::Done);
   }
-  if (!parser_.isSet("batch")) return usage("options are for batch mode: add --batch");
   const QStringList positional = parser_.positionalArguments();
   if (positional.size() != 1) return usage("give exactly one FOLDER, last");
 

@@ -137,8 +137,11 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
   }
   widget->setObjectName(Text(spec.name));
   if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
-  widget->setGeometry(Pixels(spec.rect.left), Pixels(spec.rect.top), Pixels(spec.rect.width),
-                      Pixels(spec.rect.height));
+  QRect geometry(Pixels(spec.rect.left), Pixels(spec.rect.top), Pixels(spec.rect.width), Pixels(spec.rect.height));
+  // Fonts here run wider than the ones the form was drawn with: a
+  // right-aligned caption keeps its right edge and may use the room on its left.
+  if (spec.kind == ControlKind::Label && spec.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
+  widget->setGeometry(geometry);
   if (spec.tabIndex < 0 && spec.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
   return widget;
 }

@@ -11,17 +11,6 @@ namespace {
 using rules::Sign;
 using rules::WidthTables;
 
-WidthTables FilledTables() {
-  WidthTables tables;
-  rules::FillHexDigitCount(tables);
-  rules::FillHexMaxValue(tables);
-  rules::FillSignedLimit(tables);
-  rules::FillSignedLimitDigits(tables);
-  rules::FillUnsignedMaxValue(tables);
-  rules::FillUnsignedMaxDigits(tables);
-  return tables;
-}
-
 std::string Decimal(std::uint64_t value) {
   char text[32];
   std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(value));
@@ -35,7 +24,7 @@ std::string Hex(std::uint64_t value) {
 }
 
 TEST(WidthTables, EveryEntryFollowsItsRule) {
-  const WidthTables tables = FilledTables();
+  const WidthTables tables = rules::FilledWidthTables();
   for (int w = 2; w <= 32; ++w) {
     const std::uint64_t max = (std::uint64_t{1} << w) - 1;
     const std::uint64_t half = std::uint64_t{1} << (w - 1);
@@ -52,7 +41,7 @@ TEST(WidthTables, EveryEntryFollowsItsRule) {
 }
 
 TEST(WidthTables, FlatLayoutPutsBothSignsOfAWidthSideBySide) {
-  const WidthTables tables = FilledTables();
+  const WidthTables tables = rules::FilledWidthTables();
   EXPECT_EQ(tables.HexMaxValue.size(), 31u);
   EXPECT_EQ(tables.SignedLimit.size(), 62u);
   const std::string firstSigned[] = {"1", "2", "3", "4", "7", "8", "15", "16"};
@@ -83,7 +72,7 @@ TEST(WidthTables, KnownRows) {
       {31, 8, "7FFFFFFF", "2147483647", 10, "1073741823", "1073741824", 10},
       {32, 8, "FFFFFFFF", "4294967295", 10, "2147483647", "2147483648", 10},
   };
-  const WidthTables tables = FilledTables();
+  const WidthTables tables = rules::FilledWidthTables();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.w);
     EXPECT_EQ(tables.hexDigitCount(row.w), row.hexDigits);
@@ -107,13 +96,13 @@ TEST(WidthTables, EachFillWritesOnlyItsOwnTable) {
 }
 
 TEST(WidthTables, LookupOutsideTheWidthsIsReported) {
-  const WidthTables tables = FilledTables();
+  const WidthTables tables = rules::FilledWidthTables();
   EXPECT_THROW(tables.hexMaxValue(1), std::out_of_range);
   EXPECT_THROW(tables.signedLimit(Sign::Negative, 33), std::out_of_range);
 }
 
 TEST(WidthTables, LimitComparisonAtWidthEight) {
-  const WidthTables tables = FilledTables();
+  const WidthTables tables = rules::FilledWidthTables();
   const auto fitsUnsigned = [&](const std::string& v) {
     return rules::FitsLimit(v, tables.unsignedMaxDigits(8), tables.unsignedMaxValue(8));
   };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,6 +74,28 @@ TEST(System, ReportsAMissingOrReadOnlyFolderAndKeepsTheOldContent) {
   ASSERT_NE(failure, std::nullopt);
   EXPECT_NE(failure->find(folder.path().string()), std::string::npos);
   EXPECT_EQ(ReadAll(file), "old");
+}
+
+// A disk that fills up after a few bytes.
+ssize_t WriteUntilFull(int fd, const void* data, size_t size) {
+  static constexpr size_t kRoom = 10;
+  if (size > kRoom) {
+    (void)::write(fd, data, kRoom);
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, data, size);
+}
+
+TEST(System, AFullDiskKeepsTheOldContentAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const auto file = folder.path() / "coreargs.dat";
+  std::ofstream(file) << "CANCELLED=1\r\n";
+  const auto failure = toolkit::ReplaceFileAtomically(file.string(), std::string(300, 'x'), WriteUntilFull);
+  ASSERT_NE(failure, std::nullopt);
+  EXPECT_NE(failure->find("No space left on device"), std::string::npos) << *failure;
+  EXPECT_EQ(ReadAll(file), "CANCELLED=1\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "coe/coe_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "coe/checks.h"
+#include "coe/reporter.h"
+#include "coe/scanner.h"
+#include "rules/number_text.h"
+
+namespace coe {
+
+namespace {
+
+constexpr std::size_t kReadBlockSize = 64 * 1024;
+
+CoeReadFailure FailureFromErrno() {
+  const int number = errno;
+  return CoeReadFailure(number, std::strerror(number));
+}
+
+// The open file; closed on every way out.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw FailureFromErrno();
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile() { ::close(fd_); }
+
+  // The number of bytes read into the buffer; 0 at the end of the file.
+  std::size_t Read(std::vector<char>& buffer) {
+    for (;;) {
+      const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno != EINTR) throw FailureFromErrno();  // the destructor closes the file
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Feeds the file to the scanner line by line as it streams in. A carriage
+// return followed by a line feed, a lone carriage return and a lone line feed
+// each end a line; the last line needs no line end.
+void ScanFile(InputFile& file, Scanner& scanner) {
+  std::vector<char> buffer(kReadBlockSize);
+  bool inLine = false;
+  bool afterCarriageReturn = false;
+  for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
+    std::size_t i = 0;
+    if (afterCarriageReturn && buffer[0] == '\n') i = 1;  // the LF of a CR LF split between blocks
+    afterCarriageReturn = false;
+    while (i < count) {
+      std::size_t end = i;
+      while (end < count && buffer[end] != '\r' && buffer[end] != '\n') ++end;
+      if (!inLine) scanner.BeginLine();
+      inLine = true;
+      scanner.Feed(std::string_view(buffer.data() + i, end - i));
+      if (scanner.LineSettled()) {
+        scanner.EndLine();
+        return;
+      }
+      if (end == count) break;  // the line goes on in the next block
+      scanner.EndLine();
+      inLine = false;
+      if (scanner.Failed()) return;
+      i = end + 1;
+      if (buffer[end] == '\r') {
+        if (i == count) {
+          afterCarriageReturn = true;
+        } else if (buffer[i] == '\n') {
+          ++i;
+        }
+      }
+    }
+  }
+  if (inLine) scanner.EndLine();
+}
+
+HeaderRecord Applied(const ScannedRecord& record) {
+  // A clean file's values are all short enough to be kept whole.
+  return {record.line, record.keyword, record.value.Kept()};
+}
+
+CoeFileContents Contents(const ScannedFile& file, const ValuesInUse& inUse) {
+  CoeFileContents contents;
+  contents.compName = Applied(file.record(HeaderKeyword::CompName));
+  contents.addressWidth = Applied(file.record(HeaderKeyword::AddressWidth));
+  contents.depth = Applied(file.record(HeaderKeyword::Depth));
+  contents.dataWidth = Applied(file.record(HeaderKeyword::DataWidth));
+  contents.radix = Applied(file.record(HeaderKeyword::Radix));
+  contents.defaultValue = Applied(file.record(HeaderKeyword::Default));
+  contents.isSigned = Applied(file.record(HeaderKeyword::Signed));
+  // By value, as the depth list writes it: "064" selects "64".
+  contents.depthInUse = std::to_string(static_cast<long long>(NumericValue(*inUse.depth)));
+  contents.radixIsHex = inUse.radixIsHex;
+  contents.valuesSigned = inUse.isSigned;
+  contents.initValues.fill(rules::TruncateLeadingZerosAndSpaces(inUse.defaultValue));
+  for (std::size_t i = 0; i < file.dataValues.size(); ++i) {
+    contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].Kept());
+  }
+  return contents;
+}
+
+const rules::WidthTables& StandardTables() {
+  static const rules::WidthTables tables = rules::FilledWidthTables();
+  return tables;
+}
+
+}  // namespace
+
+std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, toolkit::Platform& platform) {
+  Reporter reporter(platform, context.appTitle, context.path);
+  Scanner scanner(reporter);
+  {
+    InputFile file(context.path);
+    ScanFile(file, scanner);
+  }  // closed before any check shows a message
+
+  const rules::WidthTables& tables = context.tables != nullptr ? *context.tables : StandardTables();
+  Checks checks(context, tables, scanner.file(), reporter, scanner.Failed());
+  if (!checks.errorFound()) checks.HeaderChecks();
+  checks.CountCheck();
+  if (!checks.errorFound()) checks.DataChecks();
+  if (checks.errorFound()) return std::nullopt;
+  return Contents(scanner.file(), checks.inUse());
+}
+
+}  // namespace coe

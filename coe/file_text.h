@@ -1,0 +1,65 @@
+// A text taken from a coefficient file (a keyword, a value, a whole line).
+// Texts of up to kKeptCharacters are kept whole, far longer than any legal
+// value; of a longer text only its first characters, its length and the set
+// of characters that follow them are kept, so that a file of any size is read
+// in bounded memory and "does every character pass?" still has an exact answer.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace coe {
+
+// Letters "a" to "z" become "A" to "Z"; every other character stays.
+inline char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string UpperCase(std::string text);
+
+class FileText {
+ public:
+  static constexpr std::size_t kKeptCharacters = 256;
+  // Messages quote at most this many characters of a file text, then "...".
+  static constexpr std::size_t kQuotedCharacters = 200;
+
+  FileText() = default;
+  explicit FileText(std::string_view text);
+
+  void Append(char c) {
+    if (kept_.size() < kKeptCharacters) {
+      kept_ += c;
+    } else {
+      beyondKept_[static_cast<unsigned char>(c)] = true;
+    }
+    ++length_;
+  }
+
+  std::uint64_t Length() const { return length_; }
+  bool Empty() const { return length_ == 0; }
+  // Longer than kKeptCharacters: Kept() is then only the start of the text.
+  bool OverLong() const { return length_ > kKeptCharacters; }
+  const std::string& Kept() const { return kept_; }
+  // Exactly this text.
+  bool Is(std::string_view text) const { return !OverLong() && kept_ == text; }
+  // The text as a message shows it: whole up to kQuotedCharacters, else cut
+  // there and followed by "...".
+  std::string Shown() const;
+
+  template <typename Predicate>
+  bool AllCharacters(Predicate passes) const {
+    for (const char c : kept_) {
+      if (!passes(c)) return false;
+    }
+    for (std::size_t code = 0; code < beyondKept_.size(); ++code) {
+      if (beyondKept_[code] && !passes(static_cast<char>(code))) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string kept_;
+  std::uint64_t length_ = 0;
+  std::bitset<256> beyondKept_;  // by character code
+};
+
+}  // namespace coe

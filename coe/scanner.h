@@ -1,0 +1,66 @@
+// The coefficient-file scanner: a state machine fed one character at a time,
+// line by line, that collects header statements and data values and reports
+// the first line it cannot read.
+#pragma once
+
+#include <string_view>
+
+#include "coe/file_text.h"
+#include "coe/reporter.h"
+#include "coe/scanned_file.h"
+
+namespace coe {
+
+enum class ScanState {
+  LineStart,      // nothing but blanks and tabs read on this line
+  InKeyword,      // inside a keyword
+  AfterKeyword,   // blanks after a keyword, before its "="
+  AfterEquals,    // after the "=" of a header statement, before the value
+  InValue,        // inside a header value
+  AfterValue,     // blanks after a header value
+  AfterData,      // right after the keyword "DATA", before its "="
+  BetweenValues,  // in the data section, between values
+  InDataValue,    // inside a data value
+};
+
+class Scanner {
+ public:
+  explicit Scanner(Reporter& reporter) : reporter_(reporter) {}
+
+  void BeginLine();
+  // The next characters of the line as they stand in the file (no line end).
+  void Feed(std::string_view piece);
+  // Judges the line; on a fault shows its message and stops the scan.
+  void EndLine();
+
+  // A line could not be read: no further line is to be scanned.
+  bool Failed() const { return errorFound_; }
+  // The current line has failed and the rest of it can no longer change its
+  // message: the caller may end the line without reading on.
+  bool LineSettled() const { return errorFound_ && lineText_.Length() > FileText::kQuotedCharacters; }
+
+  long lineNumber() const { return lineNumber_; }
+  ScanState state() const { return state_; }
+  const ScannedFile& file() const { return file_; }
+
+ private:
+  void Fail();
+  void StartDataValue(char c);
+  void AppendToDataValue(char c);
+  void Step(char c, char raw);
+
+  Reporter& reporter_;
+  ScannedFile file_;
+  long lineNumber_ = 0;
+  bool inData_ = false;
+  bool errorFound_ = false;
+
+  // The current line.
+  ScanState state_ = ScanState::LineStart;
+  bool loopEnded_ = false;  // "end line" or a fault: the rest of the line is not scanned
+  FileText lineText_;       // upper case, for the syntax message
+  FileText keyword_;        // upper case
+  FileText value_;          // in the file's letter case
+};
+
+}  // namespace coe

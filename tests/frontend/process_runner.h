@@ -1,0 +1,29 @@
+// Runs a built program as a host or a script would, and captures what it says.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <string>
+
+namespace testsupport {
+
+struct ProcessResult {
+  int status = -1;
+  bool crashed = false;
+  std::string out;
+  std::string err;
+};
+
+std::string ProgramPath(const std::string& program);
+
+ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// Runs a program as an ordinary user when the tests run as root (root may
+// write anywhere); skips nothing, so callers check AsOrdinaryUserWorks first.
+ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QStringList& arguments);
+bool AsOrdinaryUserWorks(const std::string& program);
+
+std::string ReadFile(const std::string& path);
+
+}  // namespace testsupport
