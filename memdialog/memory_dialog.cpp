@@ -1,6 +1,7 @@
 #include "memdialog/memory_dialog.h"
 
 #include "initvalues/init_values_listing.h"
+#include "initvalues/load_init_values.h"
 #include "memdialog/field_handlers.h"
 #include "memdialog/form_load.h"
 #include "memdialog/generate_cancel.h"
@@ -20,6 +21,7 @@ MemoryDialog::MemoryDialog(const MemoryVariant& variant, toolkit::Platform& plat
   form.CboDataWidth.Change = [&m] { CboDataWidth_Change(m); };
   form.CboDataWidth.Click = [&m] { CboDataWidth_Click(m); };
   form.CboDataWidth.KeyPress = [&m](int& keyAscii) { CboDataWidth_KeyPress(m, keyAscii); };
+  form.CmdLoadInitValues.Click = [&m] { initvalues::CmdLoadInitValues_Click(m); };
   form.CmdShowInitValues.Click = [&m] { initvalues::CmdShowInitValues_Click(m); };
   form.CmdGenerate.Click = [&m] { CmdGenerate_Click(m); };
   form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
