@@ -33,8 +33,8 @@ void CmdShowInitValues_Click(memdialog::MemoryDialogModel& dialog) {
     do {
       ++n;
       const auto slot = static_cast<std::size_t>(n - 1);
-      // Each entry is named by the memory address it holds, as in the hand-off file.
-      page += "Addr#" + std::to_string(n - 1) + " = " + state.InitValues[slot] + state.InitValueMarks[slot];
+      // Entries count from 1: entry 1 holds the value of address 0.
+      page += "Addr#" + std::to_string(n) + " = " + state.InitValues[slot] + state.InitValueMarks[slot];
       if (!state.InitValueMarks[slot].empty()) footnote = true;
       page += n % kEntriesPerLine == 0 ? '\n' : '\t';
     } while (n < depth && n % kEntriesPerPage != 0);

@@ -52,7 +52,6 @@ bool ParseMemCoeFile(memdialog::MemoryDialogModel& dialog, const std::string& lo
 
 void CmdLoadInitValues_Click(memdialog::MemoryDialogModel& dialog) {
   auto& state = dialog.state;
-  const std::string loadedFile = state.CoeFileName;
   try {
     const auto chosen = dialog.platform.ShowOpenFileDialog(CoeFileDialogSettings());
     if (!chosen || chosen->empty()) return;
@@ -61,13 +60,12 @@ void CmdLoadInitValues_Click(memdialog::MemoryDialogModel& dialog) {
       dialog.platform.MessageBox(dialog.variant.AppTitle, "File \"" + path + "\" does not exist");
       return;
     }
+    // Remembered before the file is read, whatever the reader then decides.
     state.CoeFileName = path;
-    if (!ParseMemCoeFile(dialog, path)) state.CoeFileName = loadedFile;
+    ParseMemCoeFile(dialog, path);
   } catch (const coe::CoeReadFailure& failure) {
-    state.CoeFileName = loadedFile;
     ReportFailure(dialog, failure.errorNumber, failure.what());
   } catch (const std::exception& failure) {
-    state.CoeFileName = loadedFile;
     ReportFailure(dialog, kInternalErrorNumber, failure.what());
   }
 }

@@ -28,10 +28,10 @@ TEST(InitValuesListing, OnePageOfSixteenHexadecimalValues) {
   EXPECT_EQ(d.platform.boxes[0].title, "clavo");
   EXPECT_EQ(d.platform.boxes[0].text,
             "all initialization values shown are HEXADECIMAL\n\n"
-            "Addr#0 = 0\tAddr#1 = 1\tAddr#2 = 2\tAddr#3 = 3\n"
-            "Addr#4 = 4\tAddr#5 = 5\tAddr#6 = 6\tAddr#7 = 7\n"
-            "Addr#8 = 8\tAddr#9 = 9\tAddr#10 = A\tAddr#11 = B\n"
-            "Addr#12 = C\tAddr#13 = D\tAddr#14 = E\tAddr#15 = F\n");
+            "Addr#1 = 0\tAddr#2 = 1\tAddr#3 = 2\tAddr#4 = 3\n"
+            "Addr#5 = 4\tAddr#6 = 5\tAddr#7 = 6\tAddr#8 = 7\n"
+            "Addr#9 = 8\tAddr#10 = 9\tAddr#11 = A\tAddr#12 = B\n"
+            "Addr#13 = C\tAddr#14 = D\tAddr#15 = E\tAddr#16 = F\n");
 }
 
 TEST(InitValuesListing, OnceAMarkIsListedEveryLaterPageCarriesTheFootnote) {
@@ -41,13 +41,13 @@ TEST(InitValuesListing, OnceAMarkIsListedEveryLaterPageCarriesTheFootnote) {
   initvalues::CmdShowInitValues_Click(d.model());
   const auto pages = d.platform.texts();
   ASSERT_EQ(pages.size(), 6u);
-  EXPECT_NE(pages[0].find("\tAddr#9 = 0 *\tAddr#10 = 0\tAddr#11 = 0\n"), std::string::npos);
+  EXPECT_NE(pages[0].find("\tAddr#10 = 0 *\tAddr#11 = 0\tAddr#12 = 0\n"), std::string::npos);
   for (const auto& page : pages) {
     EXPECT_EQ(page.rfind("all initialization values shown are UNSIGNED DECIMAL\n\n", 0), 0u);
     EXPECT_TRUE(EndsWith(page, "\n" + kFootnote)) << page;
   }
-  EXPECT_NE(pages[5].find("Addr#240 = 0\t"), std::string::npos);
-  EXPECT_TRUE(EndsWith(pages[5], "Addr#255 = 0\n" + kFootnote));
+  EXPECT_NE(pages[5].find("Addr#241 = 0\t"), std::string::npos);
+  EXPECT_TRUE(EndsWith(pages[5], "Addr#256 = 0\n" + kFootnote));
 }
 
 TEST(InitValuesListing, TheFootnoteStartsOnThePageOfTheFirstMark) {
@@ -57,9 +57,9 @@ TEST(InitValuesListing, TheFootnoteStartsOnThePageOfTheFirstMark) {
   initvalues::CmdShowInitValues_Click(d.model());
   const auto pages = d.platform.texts();
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_TRUE(EndsWith(pages[0], "Addr#47 = 0\n"));
-  EXPECT_TRUE(EndsWith(pages[1], "Addr#63 = 0\n" + kFootnote));
-  EXPECT_NE(pages[1].find("Addr#59 = 0 *"), std::string::npos);
+  EXPECT_TRUE(EndsWith(pages[0], "Addr#48 = 0\n"));
+  EXPECT_TRUE(EndsWith(pages[1], "Addr#64 = 0\n" + kFootnote));
+  EXPECT_NE(pages[1].find("Addr#60 = 0 *"), std::string::npos);
 }
 
 TEST(InitValuesListing, PagesHold48Entries) {
@@ -86,7 +86,7 @@ TEST(InitValuesListing, SignedValuesShowTheirSign) {
   d.state().InitValues[1] = "-128";
   initvalues::CmdShowInitValues_Click(d.model());
   ASSERT_EQ(d.platform.boxes.size(), 1u);
-  EXPECT_EQ(d.platform.boxes[0].text.rfind("all initialization values shown are SIGNED DECIMAL\n\nAddr#0 = 0\tAddr#1 = -128\t", 0),
+  EXPECT_EQ(d.platform.boxes[0].text.rfind("all initialization values shown are SIGNED DECIMAL\n\nAddr#1 = 0\tAddr#2 = -128\t", 0),
             0u);
 }
 

@@ -113,7 +113,7 @@ TEST_F(LoadInitValues, ACleanFileIsCarriedIntoTheDialogAndTheHandOffFile) {
   EXPECT_EQ(d.platform.ended, toolkit::ExitStatus::Done);
 }
 
-TEST_F(LoadInitValues, ARejectedFileChangesNothingAndTheLabelKeepsNamingTheLoadedFile) {
+TEST_F(LoadInitValues, ARejectedFileChangesNothingButIsRememberedAsTheChosenFile) {
   const auto good = Fixture("good.coe", kHexRom);
   LoadThroughTheButton(good);
   ASSERT_TRUE(d.platform.boxes.empty());
@@ -122,10 +122,14 @@ TEST_F(LoadInitValues, ARejectedFileChangesNothingAndTheLabelKeepsNamingTheLoade
   const auto bad = Fixture("bad.coe", {"COMPNAME = other", "RADIX = 16", "DEFAULT = 0", "DATA = 1 2 3", "4 5 6 G"});
   LoadThroughTheButton(bad);
   ASSERT_FALSE(d.platform.boxes.empty());
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(d.state().CoeFileName, bad);
+  d.state().CoeFileName = good;
+  EXPECT_EQ(Snapshot(), before) << "only the chosen file's name changed";
 
+  // The label's next redraw names the chosen file, compared with the values of the loaded one.
+  d.state().CoeFileName = bad;
   d.form().TxtComponentName.setText("changed");
-  EXPECT_EQ(d.form().LblFilename.caption(), initvalues::ShortenedForLabel("Modified " + good));
+  EXPECT_EQ(d.form().LblFilename.caption(), initvalues::ShortenedForLabel("Modified " + bad));
 }
 
 TEST_F(LoadInitValues, AFileThatCannotBeReadIsReportedInOneBox) {
@@ -138,7 +142,9 @@ TEST_F(LoadInitValues, AFileThatCannotBeReadIsReportedInOneBox) {
   EXPECT_EQ(d.platform.boxes[0].title, "clavo");
   EXPECT_EQ(d.platform.boxes[0].text.rfind("ErrorHandler: Error Number = ", 0), 0u) << d.platform.boxes[0].text;
   EXPECT_NE(d.platform.boxes[0].text.find('\n'), std::string::npos);
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(d.state().CoeFileName, vanished);
+  d.state().CoeFileName = "";
+  EXPECT_EQ(Snapshot(), before) << "nothing but the chosen file's name changed";
 }
 
 }  // namespace
