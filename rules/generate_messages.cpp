@@ -26,11 +26,13 @@ std::string ComponentNameFailure(const std::string& componentName, const std::st
 
 std::string WidthFailure(const std::string& width, const std::string& what, int min, int max) {
   if (width.empty()) return what + " not specified";
-  if (KosherDataWidth(width, min, max) == 0) {
-    return "illegal " + what + " specified\n (range is " + std::to_string(min) + " through " +
-           std::to_string(max) + " bits)";
-  }
+  if (KosherDataWidth(width, min, max) == 0) return IllegalWidthFailure(what, min, max);
   return "";
+}
+
+std::string IllegalWidthFailure(const std::string& what, int min, int max) {
+  return "illegal " + what + " specified\n (range is " + std::to_string(min) + " through " + std::to_string(max) +
+         " bits)";
 }
 
 }  // namespace rules

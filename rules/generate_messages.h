@@ -15,4 +15,7 @@ std::string ComponentNameFailure(const std::string& componentName, const std::st
 // The failure text for a width field ("data width", "address width"), or "".
 std::string WidthFailure(const std::string& width, const std::string& what, int min, int max);
 
+// The two-line failure text of a width that is given but not acceptable.
+std::string IllegalWidthFailure(const std::string& what, int min, int max);
+
 }  // namespace rules

@@ -1,0 +1,60 @@
+#include "initvalues/check_init_values.h"
+
+#include <cmath>
+
+#include "memdialog/depth_list.h"
+#include "rules/field_rules.h"
+
+namespace initvalues {
+
+namespace {
+
+// The width the values are judged against: the box's number clamped to the
+// data-width bounds, a fraction rounded half to even.
+int CheckWidth(const memdialog::MemoryDialogModel& dialog) {
+  const auto& state = dialog.state;
+  double width = rules::LeadingNumberValue(dialog.form.CboDataWidth.text());
+  if (width > state.MaxDataWidth) width = state.MaxDataWidth;
+  if (width < state.MinDataWidth) width = state.MinDataWidth;
+  return static_cast<int>(std::nearbyint(width));
+}
+
+bool Fits(const memdialog::MemoryDialogState& state, std::string value, int width) {
+  const auto& tables = state.WidthTables;
+  if (state.RadixIsHex.value_or(false)) {
+    return rules::FitsLimit(value, tables.hexDigitCount(width), tables.hexMaxValue(width));
+  }
+  if (state.ValuesSigned.value_or(false)) {
+    auto sign = rules::Sign::Positive;
+    if (!value.empty() && value.front() == '-') {
+      value.erase(0, 1);
+      sign = rules::Sign::Negative;
+    }
+    return rules::FitsLimit(value, tables.signedLimitDigits(sign, width), tables.signedLimit(sign, width));
+  }
+  return rules::FitsLimit(value, tables.unsignedMaxDigits(width), tables.unsignedMaxValue(width));
+}
+
+}  // namespace
+
+int CheckInitValues(memdialog::MemoryDialogModel& dialog) {
+  auto& state = dialog.state;
+  int result = 1;
+  const int width = CheckWidth(dialog);
+  if (state.Depth == memdialog::kNoDepth) {
+    result = 0;
+  } else {
+    const int depth = memdialog::DepthCount(state.Depth);
+    for (int slot = 0; slot < depth; ++slot) {
+      state.InitValueMarks[slot] = "";
+      if (!Fits(state, state.InitValues[slot], width)) {
+        state.InitValueMarks[slot] = " *";
+        result = 0;
+      }
+    }
+  }
+  dialog.form.FrameWarning.setBackColor(result == 1 ? state.GrayColor : state.ErrorColor);
+  return result;
+}
+
+}  // namespace initvalues

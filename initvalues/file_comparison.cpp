@@ -1,0 +1,34 @@
+#include "initvalues/file_comparison.h"
+
+#include "initvalues/file_label.h"
+
+namespace initvalues {
+
+void CheckForDifferencesFromFileValues(memdialog::MemoryDialogModel& dialog) {
+  const auto& state = dialog.state;
+  const std::pair<const std::string&, const std::string&> pairs[] = {
+      {state.FileComponentName, state.ComponentName},
+      {state.FileAddressWidth, state.AddressWidth},
+      {state.FileDataWidth, state.DataWidth},
+      {state.FileDepth, state.Depth},
+  };
+  bool differ = false;
+  for (const auto& [fileValue, current] : pairs) {
+    // A value the file did not state is never compared.
+    if (!fileValue.empty() && fileValue != current) {
+      differ = true;
+      break;
+    }
+  }
+  auto& label = dialog.form.LblFilename;
+  if (differ) {
+    label.setCaption("Modified " + state.CoeFileName);
+    label.setForeColor(state.ErrorColor);
+  } else {
+    label.setCaption(state.CoeFileName);
+    label.setForeColor(state.NormalColor);
+  }
+  label.setCaption(ShortenedForLabel(label.caption()));
+}
+
+}  // namespace initvalues

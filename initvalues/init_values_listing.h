@@ -1,0 +1,11 @@
+// "Show Init Values...": the loaded values up to the depth, 48 to a box, with
+// the marks of the last width check.
+#pragma once
+
+#include "memdialog/memory_dialog_model.h"
+
+namespace initvalues {
+
+void CmdShowInitValues_Click(memdialog::MemoryDialogModel& dialog);
+
+}  // namespace initvalues

@@ -1,0 +1,22 @@
+// "Load Init Values...": the user picks a coefficient file, and the reader
+// carries it into the dialog when it is clean.
+#pragma once
+
+#include <string>
+
+#include "memdialog/memory_dialog_model.h"
+
+namespace initvalues {
+
+// Shows the file-open dialog; a cancelled dialog or an empty name does
+// nothing, a missing file is reported, any other path is remembered in
+// CoeFileName and read. A failure to open or read the file is reported in one
+// box. CoeFileName keeps naming the file whose values are loaded: a file that
+// is rejected or cannot be read leaves it as it was.
+void CmdLoadInitValues_Click(memdialog::MemoryDialogModel& dialog);
+
+// Reads the file and, when nothing failed, applies it to the dialog. Returns
+// whether it was applied. Throws what the reader throws.
+bool ParseMemCoeFile(memdialog::MemoryDialogModel& dialog, const std::string& localFilename);
+
+}  // namespace initvalues

@@ -1,0 +1,9 @@
+// twinox: the Dual Port Synchronous RAM dialog.
+#include "memdialog/memory_dialog.h"
+#include "programs/dialog_program.h"
+
+int main(int argc, char** argv) {
+  return programs::RunDialogProgram(argc, argv, "twinox", [](toolkit::Platform& platform) {
+    return std::make_unique<memdialog::MemoryDialog>(memdialog::kTwinoxVariant, platform);
+  });
+}

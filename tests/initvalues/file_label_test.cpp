@@ -1,0 +1,27 @@
+#include "initvalues/file_label.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FileLabel, KeepsTheFirst20AndTheLast15OfALongerCaption) {
+  struct Case {
+    std::string caption, shown;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"/a/b.coe", "/a/b.coe"},
+      {"/0123456789/0123456789/0123456789ab", "/0123456789/0123456789/0123456789ab"},  // 35
+      {"/0123456789/0123456789/0123456789abc", "/0123456789/01234567...9/0123456789abc"},
+      // Non-ASCII characters are never cut in two.
+      {"/d\xc3\xa9j\xc3\xa0/0123456789/0123456789/0123456789",
+       "/d\xc3\xa9j\xc3\xa0/0123456789/012...6789/0123456789"},
+      // A text that is not UTF-8 counts bytes.
+      {"/d\xe9j\xe0/0123456789/0123456789/0123456789", "/d\xe9j\xe0/0123456789/012...6789/0123456789"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(initvalues::ShortenedForLabel(c.caption), c.shown) << c.caption;
+}
+
+}  // namespace
