@@ -3,29 +3,35 @@
 // the dialog fields the reader falls back on (address width, data width,
 // depth) are picked by a hash of it, most often those right after start-up.
 //
-// Besides the sanitizers' findings, it stops on a file that is loaded with a
-// message shown, refused without one, or loaded with a depth the dialog's depth
-// list cannot hold or an empty value.
+// Each file is read twice: in whole blocks, and in short reads of a few bytes
+// (as a pipe-like file system may deliver them), which puts block boundaries
+// everywhere in a small input. Besides the sanitizers' findings, it stops when
+// the two reads differ, or on a file that is loaded with a message shown,
+// refused without one, or loaded with a depth the dialog's depth list cannot
+// hold or an empty value.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "coe/coe_reader.h"
 
 namespace {
 
-// Boxes are counted and their titles checked, nothing else.
-class CountingPlatform : public toolkit::Platform {
+// Keeps the texts of the boxes and checks their titles; does nothing else.
+class TextPlatform : public toolkit::Platform {
  public:
-  explicit CountingPlatform(std::string title) : title_(std::move(title)) {}
+  explicit TextPlatform(std::string title) : title_(std::move(title)) {}
 
   void MessageBox(const std::string& title, const std::string& text) override {
     if (title != title_ || text.empty()) std::abort();
-    ++boxes;
+    texts.push_back(text);
   }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return std::nullopt; }
@@ -34,7 +40,7 @@ class CountingPlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus) override {}
 
-  int boxes = 0;
+  std::vector<std::string> texts;
 
  private:
   std::string title_;
@@ -53,11 +59,42 @@ constexpr DialogFields kDialogs[] = {
     {"05", "008", "32"}, {"9", "32", "---"},  {"3", "1", "---"},  {"", "", "---"},    {"x", "8 ", "---"},
 };
 
-const DialogFields& PickDialog(const std::uint8_t* data, std::size_t size) {
+std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
+}
+
+const DialogFields& PickDialog(std::uint32_t hash) {
   const std::size_t count = sizeof kDialogs / sizeof kDialogs[0];
   return hash % 2 == 0 ? kDialogs[0] : kDialogs[hash / 2 % count];
+}
+
+// Reads at most shortReadSize bytes a call.
+std::size_t shortReadSize = 1;
+ssize_t ShortRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, std::min(size, shortReadSize)); }
+
+struct Outcome {
+  std::optional<coe::CoeFileContents> contents;
+  std::vector<std::string> texts;
+};
+
+Outcome Read(const coe::CoeReadContext& context) {
+  TextPlatform platform(context.appTitle);
+  auto contents = coe::ReadCoeFile(context, platform);
+  return {std::move(contents), std::move(platform.texts)};
+}
+
+bool SameRecord(const coe::HeaderRecord& a, const coe::HeaderRecord& b) {
+  return a.line == b.line && a.keyword == b.keyword && a.value == b.value;
+}
+
+bool SameContents(const coe::CoeFileContents& a, const coe::CoeFileContents& b) {
+  return SameRecord(a.compName, b.compName) && SameRecord(a.addressWidth, b.addressWidth) &&
+         SameRecord(a.depth, b.depth) && SameRecord(a.dataWidth, b.dataWidth) && SameRecord(a.radix, b.radix) &&
+         SameRecord(a.defaultValue, b.defaultValue) && SameRecord(a.isSigned, b.isSigned) &&
+         a.depthInUse == b.depthInUse && a.radixIsHex == b.radixIsHex && a.valuesSigned == b.valuesSigned &&
+         a.initValues == b.initValues;
 }
 
 // One file in memory for the whole run, rewritten for each input.
@@ -81,7 +118,8 @@ void Rewrite(int fd, const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int fd = MemoryFile();
   Rewrite(fd, data, size);
-  const DialogFields& dialog = PickDialog(data, size);
+  const std::uint32_t hash = Hash(data, size);
+  const DialogFields& dialog = PickDialog(hash);
   coe::CoeReadContext context;
   context.path = "/proc/self/fd/" + std::to_string(fd);
   context.appTitle = "brelt";
@@ -90,15 +128,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.dataWidth = dialog.dataWidth;
   context.depth = dialog.depth;
 
-  CountingPlatform platform(context.appTitle);
-  const auto contents = coe::ReadCoeFile(context, platform);
-  if (contents.has_value() == (platform.boxes > 0)) std::abort();
-  if (contents) {
-    const int depth = std::atoi(contents->depthInUse.c_str());
-    if (depth < 16 || depth > 256 || std::to_string(depth) != contents->depthInUse) std::abort();
-    for (const auto& value : contents->initValues) {
+  const Outcome whole = Read(context);
+  if (whole.contents.has_value() == !whole.texts.empty()) std::abort();
+  if (whole.contents) {
+    const int depth = std::atoi(whole.contents->depthInUse.c_str());
+    if (depth < 16 || depth > 256 || std::to_string(depth) != whole.contents->depthInUse) std::abort();
+    for (const auto& value : whole.contents->initValues) {
       if (value.empty()) std::abort();
     }
   }
+
+  shortReadSize = 1 + hash / 7 % 5;
+  context.read = ShortRead;
+  const Outcome pieces = Read(context);
+  if (pieces.texts != whole.texts || pieces.contents.has_value() != whole.contents.has_value()) std::abort();
+  if (whole.contents && !SameContents(*whole.contents, *pieces.contents)) std::abort();
   return 0;
 }
