@@ -65,6 +65,7 @@ class FileText {
     for (const char c : kept_) {
       if (!passes(c)) return false;
     }
+    if (!OverLong()) return true;
     for (std::size_t code = 0; code < beyondKept_.size(); ++code) {
       if (beyondKept_[code] && !passes(static_cast<char>(code))) return false;
     }
