@@ -1,5 +1,6 @@
-// Throughput of the coefficient-file reader: a typical file and two large
-// ones, each written once into a temporary folder that is removed at the end.
+// Throughput of the coefficient-file reader: a typical file (rom256.coe
+// beside this file) and two large ones, written once into a temporary folder
+// that is removed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr std::uint64_t kLargeFileSize = 100'000'000;
-
-// A 256-word, 16-bit hexadecimal ROM, sixteen values a line.
-std::string TypicalFile() {
-  std::string lines = "; 256 words of 16 bits\r\nCOMPNAME = rom256\r\nADDRESSWIDTH = 8\r\nDEPTH = 256\r\n"
-                      "DATAWIDTH = 16\r\nRADIX = 16\r\nSIGNED = FALSE\r\nDATA =";
-  for (int i = 0; i < 256; ++i) {
-    static const char kHex[] = "0123456789ABCDEF";
-    const int value = (i * 2654435761u) & 0xFFFF;
-    lines += i % 16 == 0 ? "\r\n    " : " ";
-    for (int shift = 12; shift >= 0; shift -= 4) lines += kHex[(value >> shift) & 0xF];
-    lines += ',';
-  }
-  return lines + "\r\n";
-}
 
 void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
@@ -43,7 +30,7 @@ void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const coetest::TempFolder folder;
-  const std::string typical = folder.Write("typical.coe", TypicalFile());
+  const std::string typical = TYPICAL_FILE;
   // Comment lines of 64 characters and CR LF; no values, so the count check refuses the file.
   const std::string comments = folder.WriteRepeated(
       "comments.coe", "; " + std::string(62, 'c') + "\r\n", kLargeFileSize);

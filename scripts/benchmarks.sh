@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Measures the performance figures and prints them as one table (figure, goal,
+# measured), followed by the machine they were taken on:
+#   - the coefficient-file reader's throughput (Google Benchmark, bench/);
+#   - peak memory of loading a 1 KiB and a 1 GiB file, the reader alone and
+#     brelt in batch mode (/usr/bin/time);
+#   - whole-process times with hyperfine (medians): batch Generate against
+#     --version, and host mode until the window is mapped under Xvfb.
+# Builds into build-bench/ (RelWithDebInfo) and installs what is missing.
+# Takes a few minutes; the 1 GiB file lives in a temporary folder, removed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+scripts/install-dependencies.sh hyperfine time xvfb xdotool python3
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt >/dev/null
+brelt=$PWD/build-bench/programs/brelt
+small=$PWD/bench/rom256.coe
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+table=()
+row() { table+=("$1|$2|$3"); }
+
+# The median of a JSON field over the runs of a hyperfine or Google Benchmark export.
+json() { python3 -c "import json, sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$@"; }
+
+echo "reader throughput ..." >&2
+build-bench/bench/coe_reader_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/reader.json" --benchmark_out_format=json >/dev/null 2>&1
+throughput() {  # NAME: median MB/s (10^6 bytes) of that benchmark
+  json "$work/reader.json" \
+    "'%.0f MB/s' % [b['bytes_per_second'] / 1e6 for b in d['benchmarks'] if b['run_name'] == '$1' and b['aggregate_name'] == 'median'][0]"
+}
+row "reader: typical file, 256 values (1.1 KB)" "-" "$(throughput 'typical file, 256 values')"
+row "reader: 100 MB of comment lines" ">= 300 MB/s" "$(throughput '100 MB of comment lines')"
+row "reader: 100 MB without line ends" ">= 300 MB/s" "$(throughput '100 MB without line ends')"
+
+echo "peak memory ..." >&2
+big=$work/one_gigabyte.coe  # one line of data values
+{ printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $((1 << 30)) >"$big" || true
+peak() {  # COMMAND...: its maximum resident set size in kB
+  /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 || true
+  tail -n 1 "$work/peak"
+}
+memory_rows() {  # LABEL COMMAND...: the word FILE in the command stands for the file
+  local label=$1
+  shift
+  local small_kb big_kb
+  small_kb=$(peak "${@/#FILE/$small}")
+  big_kb=$(peak "${@/#FILE/$big}")
+  row "peak memory, $label: 1 KiB file" "-" "$((small_kb / 1024)) MiB ($small_kb kB)"
+  row "peak memory, $label: 1 GiB file" "<= 2x the 1 KiB file" \
+    "$((big_kb / 1024)) MiB ($big_kb kB), $(python3 -c "print('%.2fx' % ($big_kb / $small_kb))")"
+}
+mkdir -p "$work/batch"
+memory_rows "reader alone" build-bench/bench/coe_read_file FILE
+memory_rows "brelt --batch --coe FILE --cancel" "$brelt" --batch --coe FILE --cancel "$work/batch"
+rm -f "$big"
+
+echo "whole-process times ..." >&2
+mkdir -p "$work/generate"
+hyperfine --shell=none --runs 20 --warmup 3 --export-json "$work/batch.json" \
+  "$brelt --version" "$brelt --batch --coe $small $work/generate" >/dev/null
+version_ms=$(json "$work/batch.json" "'%.1f' % (d['results'][0]['median'] * 1000)")
+generate_ms=$(json "$work/batch.json" "'%.1f' % (d['results'][1]['median'] * 1000)")
+row "brelt --version (median of 20)" "-" "$version_ms ms"
+row "brelt batch Generate, 256-value file (median of 20)" "<= 2x --version" \
+  "$generate_ms ms, $(python3 -c "print('%.2fx' % ($generate_ms / $version_ms))")"
+
+# -noreset: the server would reset whenever its last client leaves, failing a program that connects just then.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+mkdir -p "$work/host"
+hyperfine --runs 20 --warmup 2 --export-json "$work/host.json" \
+  "bench/time_to_window.sh $brelt 'Registered ROM' $work/host" >/dev/null
+row "brelt host mode until the window is mapped, Xvfb (median of 20)" "<= 150 ms" \
+  "$(json "$work/host.json" "'%.0f ms' % (d['results'][0]['median'] * 1000)")"
+
+printf '\n| %s | %s | %s |\n|---|---|---|\n' figure goal measured
+for line in "${table[@]}"; do
+  IFS='|' read -r figure goal measured <<<"$line"
+  printf '| %s | %s | %s |\n' "$figure" "$goal" "$measured"
+done
+printf '\nMachine: %s cores, %s, %s RAM; %s\n' "$(nproc)" \
+  "$(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')" \
+  "$(free -h | awk '/^Mem:/ {print $2}')" "$(date -u +%Y-%m-%d)"
