@@ -35,9 +35,10 @@ json() { python3 -c "import json, sys; print(eval(sys.argv[2], {'d': json.load(o
 echo "reader throughput ..." >&2
 build-bench/bench/coe_reader_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$work/reader.json" --benchmark_out_format=json >/dev/null 2>&1
-throughput() {  # NAME: median MB/s (10^6 bytes) of that benchmark
-  json "$work/reader.json" \
-    "'%.0f MB/s' % [b['bytes_per_second'] / 1e6 for b in d['benchmarks'] if b['run_name'] == '$1' and b['aggregate_name'] == 'median'][0]"
+throughput() {  # NAME: the median read of that benchmark, its time and MB/s (10^6 bytes)
+  json "$work/reader.json" "[('%.0f %s, ' % (b['real_time'], b['time_unit']) if b['time_unit'] == 'us' else '') +
+    '%.0f MB/s' % (b['bytes_per_second'] / 1e6) for b in d['benchmarks']
+    if b['run_name'] == '$1' and b['aggregate_name'] == 'median'][0]"
 }
 row "reader: typical file, 256 values (1.1 KB)" "-" "$(throughput 'typical file, 256 values')"
 row "reader: 100 MB of comment lines" ">= 300 MB/s" "$(throughput '100 MB of comment lines')"
