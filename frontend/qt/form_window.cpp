@@ -205,8 +205,13 @@ void FormWindow::Refresh() {
         }
         if (control->kind() == ControlKind::DropDownList) {
           combo->setCurrentIndex(control->listIndex());
-        } else if (combo->currentText() != Text(control->text())) {
-          combo->setEditText(Text(control->text()));
+        } else {
+          // Qt reports a text that names another entry as that entry's pick
+          // when the box loses the focus or takes Enter; keeping the current
+          // entry in step with the text leaves only the user's own picks.
+          const int entry = combo->findText(Text(control->text()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+          if (entry >= 0 && combo->currentIndex() != entry) combo->setCurrentIndex(entry);
+          if (combo->currentText() != Text(control->text())) combo->setEditText(Text(control->text()));
         }
         SetForeColor(combo, control->foreColor());
         break;
