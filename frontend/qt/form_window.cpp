@@ -112,6 +112,8 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
         WatchKeys(combo->lineEdit(), control);
+        // The line edit hands the focus to its box, which then takes the keys.
+        WatchKeys(combo, control);
       }
       connect(combo, &QComboBox::activated, this, [this, &control](int index) {
         Forward([&] { control.pick(index); });
@@ -146,7 +148,7 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
   return widget;
 }
 
-void FormWindow::WatchKeys(QLineEdit* editor, Control& control) {
+void FormWindow::WatchKeys(QWidget* editor, Control& control) {
   editors_[editor] = &control;
   editor->installEventFilter(this);
 }
@@ -236,6 +238,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (found == editors_.end()) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   Control& control = *found->second;
+  auto* editor = qobject_cast<QLineEdit*>(watched);
+  if (editor == nullptr) editor = static_cast<QComboBox*>(watched)->lineEdit();
 
   int code = 0;
   if (key->key() == Qt::Key_Backspace) {
@@ -254,8 +258,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const int received = control.pressKey(code);
   if (received == code) return QDialog::eventFilter(watched, event);
   if (received != 0 && received != toolkit::kBackspace) {
-    static_cast<QLineEdit*>(watched)->insert(QString(QChar(received)));
-    Forward([&] { control.setText(static_cast<QLineEdit*>(watched)->text().toStdString()); });
+    editor->insert(QString(QChar(received)));
+    Forward([&] { control.setText(editor->text().toStdString()); });
   }
   return true;
 }

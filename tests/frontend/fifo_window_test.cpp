@@ -91,8 +91,10 @@ class FifoWindowTest : public QObject {
   }
 
   void widthTakesDigitsOnly() {
-    QLineEdit* editor = Width()->lineEdit();
-    editor->selectAll();
+    // The box takes the keys for its line edit, as it does for a user.
+    Width()->setFocus();
+    Width()->lineEdit()->selectAll();
+    QWidget* editor = QApplication::focusWidget();
     QTest::keyClicks(editor, "3x-");
     QCOMPARE(dialog->State.DataWidth, std::string("3"));
     QCOMPARE(TextColor(Width()), QColor(Qt::red));

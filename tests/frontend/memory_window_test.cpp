@@ -43,11 +43,12 @@ class MemoryWindowTest : public QObject {
     return entries;
   }
 
-  // Selects the whole text of a width box, as a user does before typing over it.
-  static QLineEdit* SelectAll(QComboBox* box) {
-    box->lineEdit()->setFocus();
+  // Puts the focus into a width box and selects its whole text, as a user
+  // does before typing over it; returns the widget that then takes the keys.
+  static QWidget* SelectAll(QComboBox* box) {
+    box->setFocus();
     box->lineEdit()->selectAll();
-    return box->lineEdit();
+    return QApplication::focusWidget();
   }
 
   // Loads a coefficient file through the button; the file dialog answers with its path.
@@ -138,28 +139,29 @@ class MemoryWindowTest : public QObject {
   void widthBoxesTakeDigitsOnly() {
     QFETCH(QString, box);
     const toolkit::Control& control = *dialog->form().find(box.toStdString());
-    QLineEdit* editor = SelectAll(Find<QComboBox>(qPrintable(box)));
-    QTest::keyClicks(editor, "7a -.+");
-    QCOMPARE(editor->text(), QString("7"));
+    auto* combo = Find<QComboBox>(qPrintable(box));
+    QWidget* keys = SelectAll(combo);
+    QTest::keyClicks(keys, "7a -.+");
+    QCOMPARE(combo->currentText(), QString("7"));
     QCOMPARE(control.text(), std::string("7"));
     QCOMPARE(platform->beeps, 5);
-    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(keys, Qt::Key_Backspace);
     QCOMPARE(control.text(), std::string(""));
-    QTest::keyClicks(editor, "6");
+    QTest::keyClicks(keys, "6");
     QCOMPARE(control.text(), std::string("6"));
     QCOMPARE(platform->beeps, 5);
   }
 
   void anIllegalAddressWidthTurnsTheDepthListToDashesAndBack() {
-    QLineEdit* editor = SelectAll(AddressWidth());
-    QTest::keyClicks(editor, "9");
+    QWidget* keys = SelectAll(AddressWidth());
+    QTest::keyClicks(keys, "9");
     QCOMPARE(Entries(Depth()), QStringList{"---"});
     QCOMPARE(Depth()->currentText(), QString("---"));
     QCOMPARE(State().Depth, std::string("---"));
     QCOMPARE(TextColor(AddressWidth()), QColor(Qt::red));
-    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(keys, Qt::Key_Backspace);
     QCOMPARE(Depth()->currentText(), QString("---"));
-    QTest::keyClicks(editor, "6");
+    QTest::keyClicks(keys, "6");
     QCOMPARE(Entries(Depth()), (QStringList{"48", "64"}));
     QCOMPARE(Depth()->currentText(), QString("64"));
     QCOMPARE(State().Depth, std::string("64"));
@@ -183,11 +185,12 @@ class MemoryWindowTest : public QObject {
   void leavingTheAddressWidthKeepsTheLoadedDepth() {
     Load("depth48.coe", {"ADDRESSWIDTH = 6", "DEPTH = 48", "DEFAULT = 0"});
     QCOMPARE(State().Depth, std::string("48"));
-    AddressWidth()->lineEdit()->setFocus();
-    QTest::keyClick(AddressWidth()->lineEdit(), Qt::Key_Tab);
+    AddressWidth()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(State().Depth, std::string("48"));
     QTest::keyClicks(Name(), "ram1");
-    QTest::keyClick(AddressWidth()->lineEdit(), Qt::Key_Return);
+    AddressWidth()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(platform->files[handOff].starts_with("Component_name=ram1\r\nWidth=8\r\nDepth=48\r\nAddressWidth=6\r\n"));
   }
 
@@ -201,9 +204,8 @@ class MemoryWindowTest : public QObject {
   void enterGeneratesFromEachField() {
     QFETCH(QString, field);
     QTest::keyClicks(Name(), "ram1");
-    QWidget* widget = Find(qPrintable(field));
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
-    QTest::keyClick(widget, Qt::Key_Return);
+    Find(qPrintable(field))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(platform->ended, std::optional(toolkit::ExitStatus::Done));
     const std::string& written = platform->files[handOff];
     QVERIFY(written.starts_with("Component_name=ram1\r\nWidth=8\r\nDepth=32\r\nAddressWidth=5\r\n"));
@@ -213,8 +215,9 @@ class MemoryWindowTest : public QObject {
 
   void enterWithAnInvalidFieldShowsTheMessageAndKeepsTheDialog() {
     QTest::keyClicks(Name(), "ram1");
-    QTest::keyClicks(SelectAll(DataWidth()), "32");
-    QTest::keyClick(DataWidth()->lineEdit(), Qt::Key_Return);
+    QWidget* keys = SelectAll(DataWidth());
+    QTest::keyClicks(keys, "32");
+    QTest::keyClick(keys, Qt::Key_Return);
     QCOMPARE(platform->boxes, (std::vector<testsupport::ShownBox>{
                                   {"Error: Dual Port Synchronous RAM",
                                    "illegal data width specified\n (range is 2 through 31 bits)"}}));
@@ -225,7 +228,8 @@ class MemoryWindowTest : public QObject {
   void escapeCancels() {
     platform->files.clear();
     QTest::keyClicks(Name(), "ram1");
-    QTest::keyClick(DataWidth()->lineEdit(), Qt::Key_Escape);
+    DataWidth()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(platform->ended, std::optional(toolkit::ExitStatus::Done));
     QCOMPARE(platform->files[handOff], std::string("CANCELLED=1\r\n"));
   }
