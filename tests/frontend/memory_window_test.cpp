@@ -121,10 +121,7 @@ class MemoryWindowTest : public QObject {
     QStringList visited;
     for (int i = 0; i < 8; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* focused = QApplication::focusWidget();
-      // An editable combo box takes the focus in its line edit.
-      if (focused->objectName().isEmpty()) focused = focused->parentWidget();
-      visited << focused->objectName();
+      visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"CboAddressWidth", "CboDepth", "CboDataWidth", "CmdLoadInitValues",
                                    "CmdShowInitValues", "CmdGenerate", "CmdCancel", "TxtComponentName"}));
