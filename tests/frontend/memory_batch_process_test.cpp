@@ -82,8 +82,8 @@ TEST_F(MemoryBatch, WithoutAFileTheRamsWriteZerosAndTheRomRefuses) {
 }
 
 TEST_F(MemoryBatch, HexadecimalValuesArriveAsUnsignedDecimalWhateverTheLineEnds) {
-  const std::vector<std::string> lines = {"; sixteen bytes", "COMPNAME = Rom16", "ADDRESSWIDTH = 4", "DATAWIDTH = 8",
-                                          "RADIX = 16",      "DEFAULT = 0a",    "DATA = ff, 1, 80,", "  7F"};
+  const std::vector<std::string> lines = {"; sixteen bytes", "COMPNAME = Rom16", "ADDRESSWIDTH = 4",  "DATAWIDTH = 8",
+                                          "RADIX = 16",      "DEFAULT = 0a",     "DATA = ff, 1, 80,", "  7F"};
   for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
     for (const std::string program : kMemoryPrograms) {
       SCOPED_TRACE(program + " with line ends of " + std::to_string(lineEnd.size()) + " bytes");
@@ -113,8 +113,8 @@ TEST_F(MemoryBatch, AValueTooWideAboveTheDepthIsWrittenEmpty) {
   std::string dataLine = "DATA =";
   for (const auto& value : data) dataLine += " " + value;
   const QString coe = Coe("wide.coe", {"ADDRESSWIDTH = 5", "DATAWIDTH = 16", "RADIX = 16", "DEFAULT = 0", dataLine});
-  const auto result = RunProgram("twinox", {"--batch", "--name", "w", "--coe", coe, "--address-width", "4",
-                                            "--data-width", "8", Folder()});
+  const auto result = RunProgram(
+      "twinox", {"--batch", "--name", "w", "--coe", coe, "--address-width", "4", "--data-width", "8", Folder()});
   EXPECT_EQ(result.status, 0) << result.err;
   std::vector<std::string> expected(16, "1");
   expected.push_back("");
@@ -151,7 +151,8 @@ TEST_F(MemoryBatch, AFileNotLoadedShowsEveryBoxAndNothingIsGenerated) {
 TEST_F(MemoryBatch, ShowInitValuesWritesEachPageAsABox) {
   const QString coe = Coe("sixtyfour.coe", {"ADDRESSWIDTH = 6", "DATAWIDTH = 4", "RADIX = 10", "SIGNED = FALSE",
                                             "DEFAULT = 3", "DATA = 15 16"});
-  const auto result = RunProgram("clavo", {"--batch", "--json", "--coe", coe, "--show-init-values", "--cancel", Folder()});
+  const auto result =
+      RunProgram("clavo", {"--batch", "--json", "--coe", coe, "--show-init-values", "--cancel", Folder()});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = JsonLines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;
@@ -215,7 +216,8 @@ TEST_F(MemoryBatch, StateShowsTheRecordBeforeAndAfterALoad) {
 }
 
 TEST_F(MemoryBatch, AnIllegalAddressWidthLeavesNoDepthAndIsReported) {
-  const auto result = RunProgram("clavo", {"--batch", "--json", "--name", "r", "--address-width", "9", "--state", Folder()});
+  const auto result =
+      RunProgram("clavo", {"--batch", "--json", "--name", "r", "--address-width", "9", "--state", Folder()});
   EXPECT_EQ(result.status, 1);
   const auto lines = JsonLines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;

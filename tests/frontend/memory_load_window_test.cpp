@@ -42,9 +42,9 @@ class MemoryLoadWindowTest : public QObject {
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   QString ShownFields() {
-    return Find<QLineEdit>("TxtComponentName")->text() + "|" + Find<QComboBox>("CboAddressWidth")->currentText() +
-           "|" + Find<QComboBox>("CboDepth")->currentText() + "|" + Find<QComboBox>("CboDataWidth")->currentText() +
-           "|" + FileLabel()->text() + "|" + (ShowButton()->isEnabled() ? "enabled" : "disabled");
+    return Find<QLineEdit>("TxtComponentName")->text() + "|" + Find<QComboBox>("CboAddressWidth")->currentText() + "|" +
+           Find<QComboBox>("CboDepth")->currentText() + "|" + Find<QComboBox>("CboDataWidth")->currentText() + "|" +
+           FileLabel()->text() + "|" + (ShowButton()->isEnabled() ? "enabled" : "disabled");
   }
 
  private slots:
@@ -79,9 +79,9 @@ class MemoryLoadWindowTest : public QObject {
   }
 
   void aFileNotLoadedShowsItsBoxesAndChangesNothing_data() {
-    QTest::addColumn<QString>("answer");      // the name given to the file dialog; "" cancels it
-    QTest::addColumn<QStringList>("lines");   // the file written under that name; none when empty
-    QTest::addColumn<QStringList>("texts");   // the boxes that follow
+    QTest::addColumn<QString>("answer");     // the name given to the file dialog; "" cancels it
+    QTest::addColumn<QStringList>("lines");  // the file written under that name; none when empty
+    QTest::addColumn<QStringList>("texts");  // the boxes that follow
     QTest::newRow("rejected") << "bad.coe" << QStringList{"COMPNAME = ok", "RADIX 16"}
                               << QStringList{"error on line 2 of file " + folder.filePath("bad.coe") + "\n\"RADIX 16\"",
                                              "Too few initialization values specified (or default value omitted) - "
