@@ -72,10 +72,7 @@ void FifoDialog::CboDataWidth_Change() {
 void FifoDialog::CboDataWidth_Click() { CboDataWidth_Change(); }
 
 void FifoDialog::CboDataWidth_KeyPress(int& keyAscii) {
-  if (rules::JustANumeralOrBackspace(keyAscii) == 0) {
-    platform_.Beep();
-    keyAscii = 0;
-  }
+  if (rules::RejectWidthKey(keyAscii)) platform_.Beep();
 }
 
 void FifoDialog::CboMemoryDepth_Change() {

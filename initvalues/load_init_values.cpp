@@ -17,9 +17,7 @@ toolkit::FileDialogSettings CoeFileDialogSettings() {
       // "*" rather than "*.*" so that names without a dot are offered too.
       .filters = {{"All Files (*.*)", "*"}, {"Coefficient Files (*.coe)", "*.coe"}},
       .selectedFilter = 2,
-      .hideReadOnly = true,
       .initialName = "",
-      .maxNameLength = 1024,
   };
 }
 

@@ -12,11 +12,12 @@
 namespace memdialog {
 
 // True when the address width passes the width rule and is written as a plain
-// whole number. A pasted "4.5" or "5x" passes the rule but names no depth list.
+// whole number (blanks aside, as the rule reads it). A pasted "4.5" or "5x"
+// passes the rule but names no depth list.
 inline bool IsUsableAddressWidth(const std::string& addressWidth, int min, int max) {
   if (rules::KosherDataWidth(addressWidth, min, max) == 0) return false;
   return !addressWidth.empty() &&
-         std::all_of(addressWidth.begin(), addressWidth.end(), [](char c) { return c >= '0' && c <= '9'; });
+         std::all_of(addressWidth.begin(), addressWidth.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
 }
 
 // The depth entries in rising order; empty when the address width is not usable.

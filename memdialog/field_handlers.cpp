@@ -14,10 +14,7 @@ void CompareWithFileOnceLoaded(MemoryDialogModel& dialog) {
 }
 
 void RejectNonDigitKey(MemoryDialogModel& dialog, int& keyAscii) {
-  if (rules::JustANumeralOrBackspace(keyAscii) == 0) {
-    dialog.platform.Beep();
-    keyAscii = 0;
-  }
+  if (rules::RejectWidthKey(keyAscii)) dialog.platform.Beep();
 }
 
 }  // namespace

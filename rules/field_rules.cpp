@@ -111,4 +111,10 @@ bool RejectComponentNameKey(const std::string& storedName, int& keyAscii) {
   return true;
 }
 
+bool RejectWidthKey(int& keyAscii) {
+  if (JustANumeralOrBackspace(keyAscii) != 0) return false;
+  keyAscii = 0;
+  return true;
+}
+
 }  // namespace rules

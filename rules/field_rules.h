@@ -31,4 +31,8 @@ bool HasControlCharacter(const std::string& text);
 // A rejected key becomes 0; returns true when the key was rejected.
 bool RejectComponentNameKey(const std::string& storedName, int& keyAscii);
 
+// The width fields' keystroke rule: only digits and backspace. A rejected key
+// becomes 0; returns true when the key was rejected.
+bool RejectWidthKey(int& keyAscii);
+
 }  // namespace rules

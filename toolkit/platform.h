@@ -17,9 +17,7 @@ struct FileFilter {
 struct FileDialogSettings {
   std::vector<FileFilter> filters;
   int selectedFilter = 1;  // counted from 1
-  bool hideReadOnly = true;
   std::string initialName;
-  std::size_t maxNameLength = 1024;
 };
 
 // Exit statuses shared by every front end.

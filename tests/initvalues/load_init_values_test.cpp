@@ -66,9 +66,7 @@ TEST_F(LoadInitValues, TheFileDialogOffersCoefficientFilesFirstAndEveryFile) {
   EXPECT_EQ(settings.filters[1].description, "Coefficient Files (*.coe)");
   EXPECT_EQ(settings.filters[1].pattern, "*.coe");
   EXPECT_EQ(settings.selectedFilter, 2);
-  EXPECT_TRUE(settings.hideReadOnly);
   EXPECT_EQ(settings.initialName, "");
-  EXPECT_EQ(settings.maxNameLength, 1024u);
 }
 
 TEST_F(LoadInitValues, CancellingOrAnEmptyNameDoesNothing) {

@@ -30,6 +30,7 @@ TEST(MemoryFieldHandlers, TheDepthListFollowsTheAddressWidth) {
       {"7", {"80", "96", "112", "128"}, kSystemWindowText},
       {"8", {"144", "160", "176", "192", "208", "224", "240", "256"}, kSystemWindowText},
       {"06", {"48", "64"}, kSystemWindowText},
+      {"6 ", {"48", "64"}, kSystemWindowText},  // blanks do not count, as the width rule reads it
       {"", bad, kRed},
       {"3", bad, kRed},
       {"9", bad, kRed},
@@ -37,7 +38,6 @@ TEST(MemoryFieldHandlers, TheDepthListFollowsTheAddressWidth) {
       // Pasted texts that pass the width rule but are no whole number name no depth list.
       {"4.5", bad, kRed},
       {"5x", bad, kRed},
-      {"6 ", bad, kRed},
   };
   for (const auto& c : cases) {
     StartedDialog d;
