@@ -47,12 +47,12 @@ QStringList Items(const Control& control) {
 }  // namespace
 
 FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), form_(form) {
-  setObjectName(Text(form.spec().name));
+  setObjectName(Text(form.definition().name));
   setWindowTitle(Text(form.caption()));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(Pixels(form.spec().width), Pixels(form.spec().height));
-  SetBackColor(this, form.spec().backColor);
+  setFixedSize(Pixels(form.definition().width), Pixels(form.definition().height));
+  SetBackColor(this, form.definition().backColor);
   QFont font("Sans Serif");
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
@@ -60,7 +60,7 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
   setFont(font);
 
   for (const auto& control : form.controls()) {
-    const std::string& container = control->spec().container;
+    const std::string& container = control->definition().container;
     QWidget* holder = container.empty() ? this : widgets_.at(form.find(container));
     widgets_[control.get()] = Build(*control, holder);
   }
@@ -73,21 +73,21 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
 }
 
 QWidget* FormWindow::Build(Control& control, QWidget* parent) {
-  const auto& spec = control.spec();
+  const auto& definition = control.definition();
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (definition.kind) {
     case ControlKind::Frame:
-      if (!spec.caption.empty()) {
-        widget = new QGroupBox(Text(spec.caption), parent);
+      if (!definition.caption.empty()) {
+        widget = new QGroupBox(Text(definition.caption), parent);
       } else {
         auto* frame = new QFrame(parent);
-        frame->setFrameShape(spec.border ? QFrame::Box : QFrame::NoFrame);
+        frame->setFrameShape(definition.border ? QFrame::Box : QFrame::NoFrame);
         widget = frame;
       }
       break;
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
-      label->setAlignment((spec.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+      label->setAlignment((definition.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
                           Qt::AlignVCenter);
       label->setTextFormat(Qt::PlainText);
       widget = label;
@@ -105,7 +105,7 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
     case ControlKind::DropDownList: {
       auto* combo = new QComboBox(parent);
       combo->setMaxVisibleItems(16);
-      if (spec.kind == ControlKind::ComboBox) {
+      if (definition.kind == ControlKind::ComboBox) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
@@ -122,14 +122,14 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::CommandButton: {
-      auto* button = new QPushButton(Text(spec.caption), parent);
-      button->setDefault(spec.isDefault);
+      auto* button = new QPushButton(Text(definition.caption), parent);
+      button->setDefault(definition.isDefault);
       connect(button, &QPushButton::clicked, this, [this, &control] { Forward([&] { control.click(); }); });
       widget = button;
       break;
     }
     case ControlKind::OptionButton: {
-      auto* option = new QRadioButton(Text(spec.caption), parent);
+      auto* option = new QRadioButton(Text(definition.caption), parent);
       connect(option, &QRadioButton::toggled, this, [this, &control](bool on) {
         if (on && !control.selected()) Forward([&] { control.select(); });
       });
@@ -137,14 +137,14 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
       break;
     }
   }
-  widget->setObjectName(Text(spec.name));
-  if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
-  QRect geometry(Pixels(spec.rect.left), Pixels(spec.rect.top), Pixels(spec.rect.width), Pixels(spec.rect.height));
+  widget->setObjectName(Text(definition.name));
+  if (!definition.accessibleName.empty()) widget->setAccessibleName(Text(definition.accessibleName));
+  QRect geometry(Pixels(definition.rect.left), Pixels(definition.rect.top), Pixels(definition.rect.width), Pixels(definition.rect.height));
   // Fonts here run wider than the ones the form was drawn with: a
   // right-aligned caption keeps its right edge and may use the room on its left.
-  if (spec.kind == ControlKind::Label && spec.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
+  if (definition.kind == ControlKind::Label && definition.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
   widget->setGeometry(geometry);
-  if (spec.tabIndex < 0 && spec.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
+  if (definition.tabIndex < 0 && definition.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
   return widget;
 }
 
@@ -156,10 +156,10 @@ void FormWindow::WatchKeys(QWidget* editor, Control& control) {
 void FormWindow::SetTabOrder() {
   std::vector<const Control*> order;
   for (const auto& control : form_.controls()) {
-    if (control->spec().tabIndex >= 0) order.push_back(control.get());
+    if (control->definition().tabIndex >= 0) order.push_back(control.get());
   }
   std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+                   [](const Control* a, const Control* b) { return a->definition().tabIndex < b->definition().tabIndex; });
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
   }
@@ -185,7 +185,7 @@ void FormWindow::Refresh() {
         auto* label = static_cast<QLabel*>(widget);
         label->setText(Text(control->caption()));
         SetForeColor(label, control->foreColor());
-        if (control->backColor() != form_.spec().backColor) SetBackColor(label, control->backColor());
+        if (control->backColor() != form_.definition().backColor) SetBackColor(label, control->backColor());
         break;
       }
       case ControlKind::TextBox: {
@@ -267,7 +267,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::reject() {
   // Escape runs the cancel button.
   for (const auto& control : form_.controls()) {
-    if (control->spec().isCancel) Forward([&] { control->click(); });
+    if (control->definition().isCancel) Forward([&] { control->click(); });
   }
 }
 
