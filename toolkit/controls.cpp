@@ -4,13 +4,13 @@
 
 namespace toolkit {
 
-Control::Control(Form& owner, ControlSpec spec)
+Control::Control(Form& owner, ControlDefinition definition)
     : owner_(owner),
-      spec_(std::move(spec)),
-      caption_(spec_.caption),
-      foreColor_(spec_.foreColor),
-      backColor_(spec_.backColor),
-      enabled_(spec_.enabled) {}
+      definition_(std::move(definition)),
+      caption_(definition_.caption),
+      foreColor_(definition_.foreColor),
+      backColor_(definition_.backColor),
+      enabled_(definition_.enabled) {}
 
 void Control::setText(const std::string& text) {
   if (kind() == ControlKind::DropDownList) {
@@ -64,8 +64,8 @@ void Control::select() {
   owner_.clearOtherOptions(*this);
 }
 
-Control& Form::add(ControlSpec spec) {
-  controls_.push_back(std::make_unique<Control>(*this, std::move(spec)));
+Control& Form::add(ControlDefinition definition) {
+  controls_.push_back(std::make_unique<Control>(*this, std::move(definition)));
   return *controls_.back();
 }
 
@@ -79,7 +79,7 @@ Control* Form::find(const std::string& name) const {
 void Form::clearOtherOptions(const Control& selected) {
   for (const auto& control : controls_) {
     if (control.get() != &selected && control->kind() == ControlKind::OptionButton &&
-        control->spec().container == selected.spec().container) {
+        control->definition().container == selected.definition().container) {
       control->selected_ = false;
     }
   }

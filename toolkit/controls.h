@@ -36,7 +36,7 @@ enum class Alignment { Left, Right };
 
 class Form;
 
-struct ControlSpec {
+struct ControlDefinition {
   ControlKind kind = ControlKind::Label;
   std::string name;
   std::string container;  // name of the holding frame; empty for the form itself
@@ -62,13 +62,13 @@ struct ControlSpec {
 // - OptionButton: select clears the other option buttons of the same container.
 class Control {
  public:
-  Control(Form& owner, ControlSpec spec);
+  Control(Form& owner, ControlDefinition definition);
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  const ControlSpec& spec() const { return spec_; }
-  ControlKind kind() const { return spec_.kind; }
-  const std::string& name() const { return spec_.name; }
+  const ControlDefinition& definition() const { return definition_; }
+  ControlKind kind() const { return definition_.kind; }
+  const std::string& name() const { return definition_.name; }
 
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
@@ -111,7 +111,7 @@ class Control {
 
  private:
   Form& owner_;
-  ControlSpec spec_;
+  ControlDefinition definition_;
   std::string text_;
   std::string caption_;
   Color foreColor_;
@@ -126,7 +126,7 @@ class Control {
 };
 
 // A fixed-size dialog window and its controls, in the order they were added.
-struct FormSpec {
+struct FormDefinition {
   std::string name;
   std::string caption;
   int width = 0;   // client size in twips
@@ -136,13 +136,13 @@ struct FormSpec {
 
 class Form {
  public:
-  explicit Form(FormSpec spec) : spec_(std::move(spec)) {}
+  explicit Form(FormDefinition definition) : definition_(std::move(definition)) {}
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
   virtual ~Form() = default;
 
-  const FormSpec& spec() const { return spec_; }
-  const std::string& caption() const { return spec_.caption; }
+  const FormDefinition& definition() const { return definition_; }
+  const std::string& caption() const { return definition_.caption; }
 
   // Window position in twips from the screen's top-left corner.
   int left() const { return left_; }
@@ -156,13 +156,13 @@ class Form {
   Control* find(const std::string& name) const;
 
  protected:
-  Control& add(ControlSpec spec);
+  Control& add(ControlDefinition definition);
 
  private:
   friend class Control;
   void clearOtherOptions(const Control& selected);
 
-  FormSpec spec_;
+  FormDefinition definition_;
   int left_ = 0;
   int top_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -19,7 +19,7 @@ using toolkit::ExitStatus;
 
 enum class ActionKind { SetText, PickEntry, Select, LoadFile, Click };
 
-struct ActionSpec {
+struct ActionDefinition {
   const char* option;
   const char* valueName;  // nullptr for a flag
   const char* description;
@@ -27,8 +27,8 @@ struct ActionSpec {
   ActionKind kind;
 };
 
-const std::vector<ActionSpec>& Actions() {
-  static const std::vector<ActionSpec> actions = {
+const std::vector<ActionDefinition>& Actions() {
+  static const std::vector<ActionDefinition> actions = {
       {"name", "TEXT", "Sets the component name, as if pasted.", {"TxtComponentName"}, ActionKind::SetText},
       {"address-width", "TEXT", "Sets the address width, as if pasted.", {"CboAddressWidth"}, ActionKind::SetText},
       {"depth", "TEXT", "Picks this entry of the depth list.", {"CboMemoryDepth", "CboDepth"}, ActionKind::PickEntry},
@@ -43,7 +43,7 @@ const std::vector<ActionSpec>& Actions() {
   return actions;
 }
 
-toolkit::Control* ControlFor(const ActionSpec& action, const toolkit::Form& form) {
+toolkit::Control* ControlFor(const ActionDefinition& action, const toolkit::Form& form) {
   for (const char* name : action.controls) {
     if (toolkit::Control* control = form.find(name)) return control;
   }
@@ -74,7 +74,7 @@ class BatchRun {
   int Finish(const char* result, ExitStatus status);
   void PrintState();
   // Returns false when the file was not loaded.
-  bool Apply(const ActionSpec& action, const QString& value);
+  bool Apply(const ActionDefinition& action, const QString& value);
 
   BatchPlatform platform_;
   std::unique_ptr<toolkit::Dialog> dialog_;
@@ -82,7 +82,7 @@ class BatchRun {
   std::ostream& err_;
   QCommandLineParser parser_;
   bool json_ = false;
-  std::map<QString, const ActionSpec*> actionsByOption_;
+  std::map<QString, const ActionDefinition*> actionsByOption_;
 };
 
 void BatchRun::DefineOptions() {
@@ -121,7 +121,7 @@ int BatchRun::Finish(const char* result, ExitStatus status) {
   return static_cast<int>(status);
 }
 
-bool BatchRun::Apply(const ActionSpec& action, const QString& value) {
+bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
   toolkit::Control& control = *ControlFor(action, dialog_->form());
   switch (action.kind) {
     case ActionKind::SetText:
@@ -192,7 +192,7 @@ int BatchRun::Run(const QStringList& arguments) {
       if (option == "state") {
         PrintState();
       } else if (const auto found = actionsByOption_.find(option); found != actionsByOption_.end()) {
-        const ActionSpec& action = *found->second;
+        const ActionDefinition& action = *found->second;
         const QString value = action.valueName != nullptr ? parser_.values(option).at(index) : QString();
         allFilesLoaded = Apply(action, value) && allFilesLoaded;
       }

@@ -47,12 +47,12 @@ QStringList Items(const Control& control) {
 }  // namespace
 
 FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), form_(form) {
-  setObjectName(Text(form.spec().name));
+  setObjectName(Text(form.definition().name));
   setWindowTitle(Text(form.caption()));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(Pixels(form.spec().width), Pixels(form.spec().height));
-  SetBackColor(this, form.spec().backColor);
+  setFixedSize(Pixels(form.definition().width), Pixels(form.definition().height));
+  SetBackColor(this, form.definition().backColor);
   QFont font("Sans Serif");
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
@@ -60,7 +60,7 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
   setFont(font);
 
   for (const auto& control : form.controls()) {
-    const std::string& container = control->spec().container;
+    const std::string& container = control->definition().container;
     QWidget* holder = container.empty() ? this : widgets_.at(form.find(container));
     widgets_[control.get()] = Build(*control, holder);
   }
@@ -73,21 +73,21 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
 }
 
 QWidget* FormWindow::Build(Control& control, QWidget* parent) {
-  const auto& spec = control.spec();
+  const auto& definition = control.definition();
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (definition.kind) {
     case ControlKind::Frame:
-      if (!spec.caption.empty()) {
-        widget = new QGroupBox(Text(spec.caption), parent);
+      if (!definition.caption.empty()) {
+        widget = new QGroupBox(Text(definition.caption), parent);
       } else {
         auto* frame = new QFrame(parent);
-        frame->setFrameShape(spec.border ? QFrame::Box : QFrame::NoFrame);
+        frame->setFrameShape(definition.border ? QFrame::Box : QFrame::NoFrame);
         widget = frame;
       }
       break;
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
-      label->setAlignment((spec.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+      label->setAlignment((definition.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
                           Qt::AlignVCenter);
       label->setTextFormat(Qt::PlainText);
       widget = label;
@@ -105,13 +105,15 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
     case ControlKind::DropDownList: {
       auto* combo = new QComboBox(parent);
       combo->setMaxVisibleItems(16);
-      if (spec.kind == ControlKind::ComboBox) {
+      if (definition.kind == ControlKind::ComboBox) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
         WatchKeys(combo->lineEdit(), control);
+        // The line edit hands the focus to its box, which then takes the keys.
+        WatchKeys(combo, control);
       }
       connect(combo, &QComboBox::activated, this, [this, &control](int index) {
         Forward([&] { control.pick(index); });
@@ -120,14 +122,14 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::CommandButton: {
-      auto* button = new QPushButton(Text(spec.caption), parent);
-      button->setDefault(spec.isDefault);
+      auto* button = new QPushButton(Text(definition.caption), parent);
+      button->setDefault(definition.isDefault);
       connect(button, &QPushButton::clicked, this, [this, &control] { Forward([&] { control.click(); }); });
       widget = button;
       break;
     }
     case ControlKind::OptionButton: {
-      auto* option = new QRadioButton(Text(spec.caption), parent);
+      auto* option = new QRadioButton(Text(definition.caption), parent);
       connect(option, &QRadioButton::toggled, this, [this, &control](bool on) {
         if (on && !control.selected()) Forward([&] { control.select(); });
       });
@@ -135,18 +137,18 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
       break;
     }
   }
-  widget->setObjectName(Text(spec.name));
-  if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
-  QRect geometry(Pixels(spec.rect.left), Pixels(spec.rect.top), Pixels(spec.rect.width), Pixels(spec.rect.height));
+  widget->setObjectName(Text(definition.name));
+  if (!definition.accessibleName.empty()) widget->setAccessibleName(Text(definition.accessibleName));
+  QRect geometry(Pixels(definition.rect.left), Pixels(definition.rect.top), Pixels(definition.rect.width), Pixels(definition.rect.height));
   // Fonts here run wider than the ones the form was drawn with: a
   // right-aligned caption keeps its right edge and may use the room on its left.
-  if (spec.kind == ControlKind::Label && spec.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
+  if (definition.kind == ControlKind::Label && definition.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
   widget->setGeometry(geometry);
-  if (spec.tabIndex < 0 && spec.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
+  if (definition.tabIndex < 0 && definition.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
   return widget;
 }
 
-void FormWindow::WatchKeys(QLineEdit* editor, Control& control) {
+void FormWindow::WatchKeys(QWidget* editor, Control& control) {
   editors_[editor] = &control;
   editor->installEventFilter(this);
 }
@@ -154,10 +156,10 @@ void FormWindow::WatchKeys(QLineEdit* editor, Control& control) {
 void FormWindow::SetTabOrder() {
   std::vector<const Control*> order;
   for (const auto& control : form_.controls()) {
-    if (control->spec().tabIndex >= 0) order.push_back(control.get());
+    if (control->definition().tabIndex >= 0) order.push_back(control.get());
   }
   std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+                   [](const Control* a, const Control* b) { return a->definition().tabIndex < b->definition().tabIndex; });
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
   }
@@ -183,7 +185,7 @@ void FormWindow::Refresh() {
         auto* label = static_cast<QLabel*>(widget);
         label->setText(Text(control->caption()));
         SetForeColor(label, control->foreColor());
-        if (control->backColor() != form_.spec().backColor) SetBackColor(label, control->backColor());
+        if (control->backColor() != form_.definition().backColor) SetBackColor(label, control->backColor());
         break;
       }
       case ControlKind::TextBox: {
@@ -205,8 +207,13 @@ void FormWindow::Refresh() {
         }
         if (control->kind() == ControlKind::DropDownList) {
           combo->setCurrentIndex(control->listIndex());
-        } else if (combo->currentText() != Text(control->text())) {
-          combo->setEditText(Text(control->text()));
+        } else {
+          // Qt reports a text that names another entry as that entry's pick
+          // when the box loses the focus or takes Enter; keeping the current
+          // entry in step with the text leaves only the user's own picks.
+          const int entry = combo->findText(Text(control->text()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+          if (entry >= 0 && combo->currentIndex() != entry) combo->setCurrentIndex(entry);
+          if (combo->currentText() != Text(control->text())) combo->setEditText(Text(control->text()));
         }
         SetForeColor(combo, control->foreColor());
         break;
@@ -231,6 +238,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (found == editors_.end()) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   Control& control = *found->second;
+  auto* editor = qobject_cast<QLineEdit*>(watched);
+  if (editor == nullptr) editor = static_cast<QComboBox*>(watched)->lineEdit();
 
   int code = 0;
   if (key->key() == Qt::Key_Backspace) {
@@ -249,8 +258,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const int received = control.pressKey(code);
   if (received == code) return QDialog::eventFilter(watched, event);
   if (received != 0 && received != toolkit::kBackspace) {
-    static_cast<QLineEdit*>(watched)->insert(QString(QChar(received)));
-    Forward([&] { control.setText(static_cast<QLineEdit*>(watched)->text().toStdString()); });
+    editor->insert(QString(QChar(received)));
+    Forward([&] { control.setText(editor->text().toStdString()); });
   }
   return true;
 }
@@ -258,7 +267,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::reject() {
   // Escape runs the cancel button.
   for (const auto& control : form_.controls()) {
-    if (control->spec().isCancel) Forward([&] { control->click(); });
+    if (control->definition().isCancel) Forward([&] { control->click(); });
   }
 }
 

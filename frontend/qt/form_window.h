@@ -9,8 +9,6 @@
 
 #include "toolkit/controls.h"
 
-class QLineEdit;
-
 namespace qtfrontend {
 
 class FormWindow : public QDialog {
@@ -33,7 +31,7 @@ class FormWindow : public QDialog {
 
  private:
   QWidget* Build(toolkit::Control& control, QWidget* parent);
-  void WatchKeys(QLineEdit* editor, toolkit::Control& control);
+  void WatchKeys(QWidget* editor, toolkit::Control& control);
   void SetTabOrder();
   // Runs a user event on the controls, then shows the outcome.
   template <typename Event>

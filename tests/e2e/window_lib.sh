@@ -25,7 +25,9 @@ fail() {
 }
 
 start_display() {
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+  # -noreset: a server that resets when its last client leaves refuses the
+  # next program started in that moment.
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -54,6 +56,26 @@ wait_window() {
   done
   [ -n "$id" ] || fail "no window \"$1\" appeared"
   echo "$id"
+}
+
+# wait_no_window TITLE: until no mapped window has that title.
+wait_no_window() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" is still there"
+}
+
+# expect_running: the program has not ended.
+expect_running() {
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+}
+
+# click_control WINDOW LEFT TOP WIDTH HEIGHT: a click in the middle of a
+# control placed in twips from the window's top-left corner (15 to a pixel).
+click_control() {
+  xdotool mousemove --sync --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
 }
 
 # wait_program: waits for the program to end; sets PROGRAM_STATUS.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -13,20 +12,9 @@
 
 namespace {
 
+using testsupport::JsonLines;
 using testsupport::ReadFile;
 using testsupport::RunProgram;
-
-std::vector<QJsonObject> JsonLines(const std::string& out) {
-  std::vector<QJsonObject> lines;
-  for (const QByteArray& line : QByteArray::fromStdString(out).split('\n')) {
-    if (line.isEmpty()) continue;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-    lines.push_back(document.object());
-  }
-  return lines;
-}
 
 class QuentaBatch : public ::testing::Test {
  protected:

@@ -9,10 +9,12 @@
 
 #include "fifodialog/fifo_dialog.h"
 #include "frontend/qt/form_window.h"
+#include "tests/frontend/window_test_support.h"
 #include "tests/support/recording_platform.h"
 
 using qtfrontend::FormWindow;
 using testsupport::RecordingPlatform;
+using windowtest::TextColor;
 
 class FifoWindowTest : public QObject {
   Q_OBJECT
@@ -25,13 +27,10 @@ class FifoWindowTest : public QObject {
 
   template <typename T>
   T* Find(const char* name) {
-    auto* widget = window->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no widget %s", name);
-    return widget;
+    return windowtest::Find<T>(*window, name);
   }
   QLineEdit* Name() { return Find<QLineEdit>("TxtComponentName"); }
   QComboBox* Width() { return Find<QComboBox>("CboDataWidth"); }
-  static QColor TextColor(QWidget* widget) { return widget->palette().color(QPalette::Text); }
 
  private slots:
   void init() {
@@ -92,8 +91,10 @@ class FifoWindowTest : public QObject {
   }
 
   void widthTakesDigitsOnly() {
-    QLineEdit* editor = Width()->lineEdit();
-    editor->selectAll();
+    // The box takes the keys for its line edit, as it does for a user.
+    Width()->setFocus();
+    Width()->lineEdit()->selectAll();
+    QWidget* editor = QApplication::focusWidget();
     QTest::keyClicks(editor, "3x-");
     QCOMPARE(dialog->State.DataWidth, std::string("3"));
     QCOMPARE(TextColor(Width()), QColor(Qt::red));

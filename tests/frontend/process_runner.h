@@ -1,9 +1,11 @@
 // Runs a built program as a host or a script would, and captures what it says.
 #pragma once
 
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -25,5 +27,11 @@ ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QString
 bool AsOrdinaryUserWorks(const std::string& program);
 
 std::string ReadFile(const std::string& path);
+// Writes the bytes unchanged.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// Standard output of a --json run: one object a line. A line that is not a
+// JSON object fails the calling test.
+std::vector<QJsonObject> JsonLines(const std::string& out);
 
 }  // namespace testsupport

@@ -109,16 +109,16 @@ TEST(MemoryForm, ControlsCarryTheirNamesInTabOrder) {
   StartedDialog d;
   std::vector<std::string> byTab(8);
   for (const auto& control : d.form().controls()) {
-    const int tab = control->spec().tabIndex;
+    const int tab = control->definition().tabIndex;
     if (tab >= 0) byTab.at(static_cast<std::size_t>(tab)) = control->name();
   }
   EXPECT_EQ(byTab, (std::vector<std::string>{"TxtComponentName", "CboAddressWidth", "CboDepth", "CboDataWidth",
                                              "CmdLoadInitValues", "CmdShowInitValues", "CmdGenerate", "CmdCancel"}));
-  EXPECT_TRUE(d.form().CmdGenerate.spec().isDefault);
-  EXPECT_TRUE(d.form().CmdCancel.spec().isCancel);
-  EXPECT_EQ(d.form().TxtComponentName.spec().accessibleName, "Component Name:");
-  EXPECT_FALSE(d.form().FrameWarning.spec().border);
-  EXPECT_EQ(d.form().FrameWarning.spec().container, "FrameInitValues");
+  EXPECT_TRUE(d.form().CmdGenerate.definition().isDefault);
+  EXPECT_TRUE(d.form().CmdCancel.definition().isCancel);
+  EXPECT_EQ(d.form().TxtComponentName.definition().accessibleName, "Component Name:");
+  EXPECT_FALSE(d.form().FrameWarning.definition().border);
+  EXPECT_EQ(d.form().FrameWarning.definition().container, "FrameInitValues");
 }
 
 }  // namespace

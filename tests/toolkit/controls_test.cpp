@@ -8,7 +8,7 @@
 namespace {
 
 using toolkit::ControlKind;
-using toolkit::ControlSpec;
+using toolkit::ControlDefinition;
 
 class TestForm : public toolkit::Form {
  public:
