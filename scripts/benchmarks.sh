@@ -19,9 +19,9 @@ brelt=$PWD/build-bench/programs/brelt
 small=$PWD/bench/rom256.coe
 
 work=$(mktemp -d)
-xvfb_pid=
+XVFB_PID=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -76,15 +76,8 @@ row "brelt --version (median of 20)" "-" "$version_ms ms"
 row "brelt batch Generate, 256-value file (median of 20)" "<= 2x --version" \
   "$generate_ms ms, $(python3 -c "print('%.2fx' % ($generate_ms / $version_ms))")"
 
-# -noreset: the server would reset whenever its last client leaves, failing a program that connects just then.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source tests/e2e/private_display.sh
+start_private_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -p "$work/host"
 hyperfine --runs 20 --warmup 2 --export-json "$work/host.json" \
   "bench/time_to_window.sh $brelt 'Registered ROM' $work/host" >/dev/null

@@ -24,18 +24,10 @@ fail() {
   exit 1
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/private_display.sh"
+
 start_display() {
-  # -noreset: a server that resets when its last client leaves refuses the
-  # next program started in that moment.
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$WORK/display" 2>/dev/null &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$WORK/display")"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  start_private_display "$WORK" || fail "Xvfb did not start"
 }
 
 # start_program PROGRAM FOLDER...: as the host starts it, in the background.
