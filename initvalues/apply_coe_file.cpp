@@ -5,7 +5,7 @@
 
 #include "initvalues/check_init_values.h"
 #include "initvalues/file_label.h"
-#include "memdialog/depth_list.h"
+#include "memorymodel/depth_list.h"
 #include "rules/field_rules.h"
 
 namespace initvalues {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "coe/coe_reader.h"
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace initvalues {
 

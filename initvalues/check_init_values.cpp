@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "memdialog/depth_list.h"
+#include "memorymodel/depth_list.h"
 #include "rules/field_rules.h"
 
 namespace initvalues {

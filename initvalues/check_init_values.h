@@ -3,7 +3,7 @@
 // around "Show Init Values..." turns red while any value is too wide.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace initvalues {
 

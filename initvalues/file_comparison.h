@@ -2,7 +2,7 @@
 // coefficient file, shown in the file label.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace initvalues {
 

@@ -1,6 +1,6 @@
 #include "initvalues/init_values_listing.h"
 
-#include "memdialog/depth_list.h"
+#include "memorymodel/depth_list.h"
 
 namespace initvalues {
 

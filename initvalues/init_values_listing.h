@@ -2,7 +2,7 @@
 // the marks of the last width check.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace initvalues {
 

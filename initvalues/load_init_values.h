@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace initvalues {
 

@@ -5,7 +5,7 @@
 // fields are filtered before the field takes them.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace memdialog {
 

@@ -2,7 +2,7 @@
 // set through the same change handling typing runs; the cancel marker last.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace memdialog {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "initvalues/check_init_values.h"
-#include "memdialog/depth_list.h"
+#include "memorymodel/depth_list.h"
 #include "rules/field_rules.h"
 #include "rules/generate_messages.h"
 #include "rules/handoff_file.h"

@@ -1,7 +1,7 @@
 // The two ways the memory dialog ends with a result for the host.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 
 namespace memdialog {
 

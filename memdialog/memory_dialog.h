@@ -2,7 +2,7 @@
 // the form with every control event wired to its procedure.
 #pragma once
 
-#include "memdialog/memory_dialog_model.h"
+#include "memorymodel/memory_dialog_model.h"
 #include "toolkit/dialog.h"
 #include "toolkit/platform.h"
 
