@@ -15,12 +15,12 @@ namespace {
 // The depth-list entry the file's depth selects once its address width is in
 // the box: the entry written the same way, else the entry of the same value
 // (a depth written with leading zeros).
-std::optional<std::string> DepthEntryToSelect(const memdialog::MemoryDialogModel& dialog,
+std::optional<std::string> DepthEntryToSelect(const memorymodel::MemoryDialogModel& dialog,
                                               const coe::CoeFileContents& contents) {
   const auto& state = dialog.state;
   const std::string& addressWidth =
       contents.addressWidth.given() ? contents.addressWidth.value : state.AddressWidth;
-  const auto entries = memdialog::DepthEntriesFor(addressWidth, state.MinAddressWidth, state.MaxAddressWidth);
+  const auto entries = memorymodel::DepthEntriesFor(addressWidth, state.MinAddressWidth, state.MaxAddressWidth);
   if (std::find(entries.begin(), entries.end(), contents.depthInUse) != entries.end()) return contents.depthInUse;
   const bool digitsOnly = !contents.depthInUse.empty() &&
                           contents.depthInUse.find_first_not_of("0123456789") == std::string::npos;
@@ -34,7 +34,7 @@ std::optional<std::string> DepthEntryToSelect(const memdialog::MemoryDialogModel
 
 }  // namespace
 
-bool ApplyCoeFileContents(memdialog::MemoryDialogModel& dialog, const coe::CoeFileContents& contents,
+bool ApplyCoeFileContents(memorymodel::MemoryDialogModel& dialog, const coe::CoeFileContents& contents,
                           const std::string& localFilename) {
   auto& state = dialog.state;
   auto& form = dialog.form;

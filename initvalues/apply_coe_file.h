@@ -14,7 +14,7 @@ namespace initvalues {
 // enables "Show Init Values...". When the file's depth is not an entry of the
 // depth list its address width gives, says so and applies nothing. Returns
 // whether the file was applied.
-bool ApplyCoeFileContents(memdialog::MemoryDialogModel& dialog, const coe::CoeFileContents& contents,
+bool ApplyCoeFileContents(memorymodel::MemoryDialogModel& dialog, const coe::CoeFileContents& contents,
                           const std::string& localFilename);
 
 }  // namespace initvalues

@@ -11,7 +11,7 @@ namespace {
 
 // The width the values are judged against: the box's number clamped to the
 // data-width bounds, a fraction rounded half to even.
-int CheckWidth(const memdialog::MemoryDialogModel& dialog) {
+int CheckWidth(const memorymodel::MemoryDialogModel& dialog) {
   const auto& state = dialog.state;
   double width = rules::LeadingNumberValue(dialog.form.CboDataWidth.text());
   if (width > state.MaxDataWidth) width = state.MaxDataWidth;
@@ -19,7 +19,7 @@ int CheckWidth(const memdialog::MemoryDialogModel& dialog) {
   return static_cast<int>(std::nearbyint(width));
 }
 
-bool Fits(const memdialog::MemoryDialogState& state, std::string value, int width) {
+bool Fits(const memorymodel::MemoryDialogState& state, std::string value, int width) {
   const auto& tables = state.WidthTables;
   if (state.RadixIsHex.value_or(false)) {
     return rules::FitsLimit(value, tables.hexDigitCount(width), tables.hexMaxValue(width));
@@ -37,14 +37,14 @@ bool Fits(const memdialog::MemoryDialogState& state, std::string value, int widt
 
 }  // namespace
 
-int CheckInitValues(memdialog::MemoryDialogModel& dialog) {
+int CheckInitValues(memorymodel::MemoryDialogModel& dialog) {
   auto& state = dialog.state;
   int result = 1;
   const int width = CheckWidth(dialog);
-  if (state.Depth == memdialog::kNoDepth) {
+  if (state.Depth == memorymodel::kNoDepth) {
     result = 0;
   } else {
-    const int depth = memdialog::DepthCount(state.Depth);
+    const int depth = memorymodel::DepthCount(state.Depth);
     for (int slot = 0; slot < depth; ++slot) {
       state.InitValueMarks[slot] = "";
       if (!Fits(state, state.InitValues[slot], width)) {

@@ -10,6 +10,6 @@ namespace initvalues {
 // 1 when every value within the depth fits the data width in the data-width
 // box, else 0 (always 0 while the depth is "---"). Re-marks the slots within
 // the depth only; marks above it stay as an earlier check left them.
-int CheckInitValues(memdialog::MemoryDialogModel& dialog);
+int CheckInitValues(memorymodel::MemoryDialogModel& dialog);
 
 }  // namespace initvalues

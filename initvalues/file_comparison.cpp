@@ -4,7 +4,7 @@
 
 namespace initvalues {
 
-void CheckForDifferencesFromFileValues(memdialog::MemoryDialogModel& dialog) {
+void CheckForDifferencesFromFileValues(memorymodel::MemoryDialogModel& dialog) {
   const auto& state = dialog.state;
   const std::pair<const std::string&, const std::string&> pairs[] = {
       {state.FileComponentName, state.ComponentName},

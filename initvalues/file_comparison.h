@@ -9,6 +9,6 @@ namespace initvalues {
 // The label shows the file's path, prefixed with "Modified " and in the error
 // colour once a field differs from a value the file stated. Runs after every
 // field change once a file has been loaded.
-void CheckForDifferencesFromFileValues(memdialog::MemoryDialogModel& dialog);
+void CheckForDifferencesFromFileValues(memorymodel::MemoryDialogModel& dialog);
 
 }  // namespace initvalues

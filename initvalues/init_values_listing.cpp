@@ -9,7 +9,7 @@ namespace {
 constexpr int kEntriesPerPage = 48;
 constexpr int kEntriesPerLine = 4;
 
-std::string Header(const memdialog::MemoryDialogState& state) {
+std::string Header(const memorymodel::MemoryDialogState& state) {
   if (state.RadixIsHex.value_or(false)) return "all initialization values shown are HEXADECIMAL";
   if (state.ValuesSigned.value_or(false)) return "all initialization values shown are SIGNED DECIMAL";
   return "all initialization values shown are UNSIGNED DECIMAL";
@@ -17,14 +17,14 @@ std::string Header(const memdialog::MemoryDialogState& state) {
 
 }  // namespace
 
-void CmdShowInitValues_Click(memdialog::MemoryDialogModel& dialog) {
+void CmdShowInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
   const auto& state = dialog.state;
   const std::string& title = dialog.variant.AppTitle;
-  if (state.Depth == memdialog::kNoDepth) {
+  if (state.Depth == memorymodel::kNoDepth) {
     dialog.platform.MessageBox(title, "cannot display initialization values");
     return;
   }
-  const int depth = memdialog::DepthCount(state.Depth);
+  const int depth = memorymodel::DepthCount(state.Depth);
   // Once a marked entry has been listed, every later page carries the footnote too.
   bool footnote = false;
   int n = 0;

@@ -6,6 +6,6 @@
 
 namespace initvalues {
 
-void CmdShowInitValues_Click(memdialog::MemoryDialogModel& dialog);
+void CmdShowInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
 }  // namespace initvalues

@@ -21,14 +21,14 @@ toolkit::FileDialogSettings CoeFileDialogSettings() {
   };
 }
 
-void ReportFailure(memdialog::MemoryDialogModel& dialog, int number, const std::string& description) {
+void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std::string& description) {
   dialog.platform.MessageBox(dialog.variant.AppTitle,
                              "ErrorHandler: Error Number = " + std::to_string(number) + "\n" + description);
 }
 
 }  // namespace
 
-bool ParseMemCoeFile(memdialog::MemoryDialogModel& dialog, const std::string& localFilename) {
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename) {
   const auto& state = dialog.state;
   const coe::CoeReadContext context{
       .path = localFilename,
@@ -48,7 +48,7 @@ bool ParseMemCoeFile(memdialog::MemoryDialogModel& dialog, const std::string& lo
   return ApplyCoeFileContents(dialog, *contents, localFilename);
 }
 
-void CmdLoadInitValues_Click(memdialog::MemoryDialogModel& dialog) {
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
   auto& state = dialog.state;
   try {
     const auto chosen = dialog.platform.ShowOpenFileDialog(CoeFileDialogSettings());

@@ -13,10 +13,10 @@ namespace initvalues {
 // CoeFileName and read. A failure to open or read the file is reported in one
 // box. CoeFileName keeps naming the file whose values are loaded: a file that
 // is rejected or cannot be read leaves it as it was.
-void CmdLoadInitValues_Click(memdialog::MemoryDialogModel& dialog);
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
 // Reads the file and, when nothing failed, applies it to the dialog. Returns
 // whether it was applied. Throws what the reader throws.
-bool ParseMemCoeFile(memdialog::MemoryDialogModel& dialog, const std::string& localFilename);
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename);
 
 }  // namespace initvalues

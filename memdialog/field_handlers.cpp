@@ -7,6 +7,8 @@
 
 namespace memdialog {
 
+using memorymodel::MemoryDialogModel;
+
 namespace {
 
 void CompareWithFileOnceLoaded(MemoryDialogModel& dialog) {
@@ -38,7 +40,7 @@ void CboAddressWidth_Change(MemoryDialogModel& dialog) {
   auto& state = dialog.state;
   auto& box = dialog.form.CboAddressWidth;
   state.AddressWidth = box.text();
-  if (IsUsableAddressWidth(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth)) {
+  if (memorymodel::IsUsableAddressWidth(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth)) {
     box.setForeColor(state.NormalColor);
     SetupGoodDepth(dialog);
   } else {
@@ -77,15 +79,15 @@ void CboDepth_Click(MemoryDialogModel& dialog) { CboDepth_Change(dialog); }
 void SetupBadDepth(MemoryDialogModel& dialog) {
   auto& list = dialog.form.CboDepth;
   list.clear();
-  list.addItem(kNoDepth);
-  list.setText(kNoDepth);
+  list.addItem(memorymodel::kNoDepth);
+  list.setText(memorymodel::kNoDepth);
 }
 
 void SetupGoodDepth(MemoryDialogModel& dialog) {
   const auto& state = dialog.state;
   auto& list = dialog.form.CboDepth;
   list.clear();
-  const auto entries = DepthEntriesFor(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth);
+  const auto entries = memorymodel::DepthEntriesFor(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth);
   for (const auto& entry : entries) list.addItem(entry);
   if (!entries.empty()) list.setText(entries.back());
   // The depth list has no change event of its own; the dialog wires this one.

@@ -9,23 +9,23 @@
 
 namespace memdialog {
 
-void TxtComponentName_Change(MemoryDialogModel& dialog);
-void TxtComponentName_KeyPress(MemoryDialogModel& dialog, int& keyAscii);
+void TxtComponentName_Change(memorymodel::MemoryDialogModel& dialog);
+void TxtComponentName_KeyPress(memorymodel::MemoryDialogModel& dialog, int& keyAscii);
 
-void CboAddressWidth_Change(MemoryDialogModel& dialog);
-void CboAddressWidth_Click(MemoryDialogModel& dialog);
-void CboAddressWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii);
+void CboAddressWidth_Change(memorymodel::MemoryDialogModel& dialog);
+void CboAddressWidth_Click(memorymodel::MemoryDialogModel& dialog);
+void CboAddressWidth_KeyPress(memorymodel::MemoryDialogModel& dialog, int& keyAscii);
 
-void CboDataWidth_Change(MemoryDialogModel& dialog);
-void CboDataWidth_Click(MemoryDialogModel& dialog);
-void CboDataWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii);
+void CboDataWidth_Change(memorymodel::MemoryDialogModel& dialog);
+void CboDataWidth_Click(memorymodel::MemoryDialogModel& dialog);
+void CboDataWidth_KeyPress(memorymodel::MemoryDialogModel& dialog, int& keyAscii);
 
-void CboDepth_Change(MemoryDialogModel& dialog);
-void CboDepth_Click(MemoryDialogModel& dialog);
+void CboDepth_Change(memorymodel::MemoryDialogModel& dialog);
+void CboDepth_Click(memorymodel::MemoryDialogModel& dialog);
 
 // Rebuild the depth list: the entries of a usable address width with the
 // largest selected, or the single entry "---".
-void SetupGoodDepth(MemoryDialogModel& dialog);
-void SetupBadDepth(MemoryDialogModel& dialog);
+void SetupGoodDepth(memorymodel::MemoryDialogModel& dialog);
+void SetupBadDepth(memorymodel::MemoryDialogModel& dialog);
 
 }  // namespace memdialog

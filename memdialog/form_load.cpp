@@ -5,7 +5,7 @@
 
 namespace memdialog {
 
-void Form_Load(MemoryDialogModel& dialog) {
+void Form_Load(memorymodel::MemoryDialogModel& dialog) {
   auto& state = dialog.state;
   auto& form = dialog.form;
   form.move(4000, 1400);

@@ -7,6 +7,6 @@
 namespace memdialog {
 
 // The form's controls must already be wired to their procedures.
-void Form_Load(MemoryDialogModel& dialog);
+void Form_Load(memorymodel::MemoryDialogModel& dialog);
 
 }  // namespace memdialog

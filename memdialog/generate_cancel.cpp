@@ -11,6 +11,10 @@
 
 namespace memdialog {
 
+using memorymodel::kInitValueSlots;
+using memorymodel::MemoryDialogModel;
+using memorymodel::MemoryDialogState;
+
 namespace {
 
 void AddIfFailed(std::string& message, const std::string& failure) {
@@ -22,7 +26,7 @@ std::string AddressWidthFailure(const MemoryDialogState& state) {
       rules::WidthFailure(state.AddressWidth, "address width", state.MinAddressWidth, state.MaxAddressWidth);
   if (!failure.empty()) return failure;
   // A pasted "4.5" or "5x" passes the width rule but is refused like a width out of range.
-  if (!IsUsableAddressWidth(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth)) {
+  if (!memorymodel::IsUsableAddressWidth(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth)) {
     return rules::IllegalWidthFailure("address width", state.MinAddressWidth, state.MaxAddressWidth);
   }
   return "";

@@ -8,6 +8,13 @@
 
 namespace memdialog {
 
+// The front ends pick a program's variant and read the state record by these names.
+using memorymodel::kBreltVariant;
+using memorymodel::kClavoVariant;
+using memorymodel::kTwinoxVariant;
+using memorymodel::MemoryDialogState;
+using memorymodel::MemoryVariant;
+
 class MemoryDialog : public toolkit::Dialog {
  public:
   MemoryDialog(const MemoryVariant& variant, toolkit::Platform& platform);
@@ -17,11 +24,11 @@ class MemoryDialog : public toolkit::Dialog {
   toolkit::SnapshotObject StateSnapshot() const override;
   std::string AppTitle() const override { return model_.variant.AppTitle; }
 
-  MemoryDialogModel& model() { return model_; }
-  const MemoryDialogModel& model() const { return model_; }
+  memorymodel::MemoryDialogModel& model() { return model_; }
+  const memorymodel::MemoryDialogModel& model() const { return model_; }
 
  private:
-  MemoryDialogModel model_;
+  memorymodel::MemoryDialogModel model_;
 };
 
 }  // namespace memdialog

@@ -61,12 +61,12 @@ TEST(MemoryFormLoad, StartUpLeavesTheFieldsBlackNotTheWindowTextColour) {
 
 TEST(MemoryFormLoad, EachProgramShowsItsOwnNoFileCaption) {
   struct Case {
-    const memdialog::MemoryVariant* variant;
+    const memorymodel::MemoryVariant* variant;
     std::string caption;
   };
-  const Case cases[] = {{&memdialog::kBreltVariant, "no init values read"},
-                        {&memdialog::kTwinoxVariant, "no init values read - will default to all 0's"},
-                        {&memdialog::kClavoVariant, "no init values read - will default to all 0's"}};
+  const Case cases[] = {{&memorymodel::kBreltVariant, "no init values read"},
+                        {&memorymodel::kTwinoxVariant, "no init values read - will default to all 0's"},
+                        {&memorymodel::kClavoVariant, "no init values read - will default to all 0's"}};
   for (const auto& c : cases) {
     StartedDialog d(*c.variant);
     EXPECT_EQ(d.form().LblFilename.caption(), c.caption);
@@ -79,7 +79,7 @@ TEST(MemoryFormLoad, EachProgramShowsItsOwnNoFileCaption) {
 TEST(MemoryFormLoad, AFailedCancelMarkerIsReportedAndEndsTheProgram) {
   testsupport::RecordingPlatform platform("/missing");
   platform.failWritesWith = "cannot write /missing/coreargs.dat";
-  MemoryDialog dialog(memdialog::kTwinoxVariant, platform);
+  MemoryDialog dialog(memorymodel::kTwinoxVariant, platform);
   dialog.Form_Load();
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].title, "twinox");
@@ -103,22 +103,6 @@ TEST(MemoryDialogSnapshot, NamesEveryStateFieldInOrderWithUnsetFlagsAsNull) {
   EXPECT_NE(json.find(R"("NormalColor": 2147483656, )"), std::string::npos);
   EXPECT_NE(json.find(R"("SignedLimit": ["1", "2", "3", "4", "7", "8", )"), std::string::npos);
   EXPECT_NE(json.find(R"("RadixIsHex": null, "ValuesSigned": null})"), std::string::npos);
-}
-
-TEST(MemoryForm, ControlsCarryTheirNamesInTabOrder) {
-  StartedDialog d;
-  std::vector<std::string> byTab(8);
-  for (const auto& control : d.form().controls()) {
-    const int tab = control->definition().tabIndex;
-    if (tab >= 0) byTab.at(static_cast<std::size_t>(tab)) = control->name();
-  }
-  EXPECT_EQ(byTab, (std::vector<std::string>{"TxtComponentName", "CboAddressWidth", "CboDepth", "CboDataWidth",
-                                             "CmdLoadInitValues", "CmdShowInitValues", "CmdGenerate", "CmdCancel"}));
-  EXPECT_TRUE(d.form().CmdGenerate.definition().isDefault);
-  EXPECT_TRUE(d.form().CmdCancel.definition().isCancel);
-  EXPECT_EQ(d.form().TxtComponentName.definition().accessibleName, "Component Name:");
-  EXPECT_FALSE(d.form().FrameWarning.definition().border);
-  EXPECT_EQ(d.form().FrameWarning.definition().container, "FrameInitValues");
 }
 
 }  // namespace

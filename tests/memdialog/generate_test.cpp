@@ -34,7 +34,7 @@ void Load(StartedDialog& d, const coe::CoeFileContents& contents) {
 }
 
 TEST(MemoryGenerate, EverythingWrongInBreltIsListedInOneBoxInStepOrder) {
-  StartedDialog d(memdialog::kBreltVariant);
+  StartedDialog d(memorymodel::kBreltVariant);
   d.form().CboAddressWidth.setText("");
   d.form().CboDataWidth.setText("40");
   d.form().CmdGenerate.click();
@@ -52,12 +52,12 @@ TEST(MemoryGenerate, EverythingWrongInBreltIsListedInOneBoxInStepOrder) {
 
 TEST(MemoryGenerate, EachFailureAlone) {
   struct Case {
-    const memdialog::MemoryVariant* variant;
+    const memorymodel::MemoryVariant* variant;
     std::string name, addressWidth, dataWidth;
     std::string message;
   };
-  const auto* clavo = &memdialog::kClavoVariant;
-  const auto* brelt = &memdialog::kBreltVariant;
+  const auto* clavo = &memorymodel::kClavoVariant;
+  const auto* brelt = &memorymodel::kBreltVariant;
   const Case cases[] = {
       {clavo, "ClaVo", "5", "8", "component name \"ClaVo\" is a reserved keyword"},
       {clavo, "9ram", "5", "8", "illegal component name specified\n(names must not begin with a number)"},
@@ -98,7 +98,7 @@ TEST(MemoryGenerate, TheLimitsOfTheWidthsPass) {
 }
 
 TEST(MemoryGenerate, EveryProgramWritesThe262LineFormAndEnds) {
-  for (const auto* variant : {&memdialog::kBreltVariant, &memdialog::kTwinoxVariant, &memdialog::kClavoVariant}) {
+  for (const auto* variant : {&memorymodel::kBreltVariant, &memorymodel::kTwinoxVariant, &memorymodel::kClavoVariant}) {
     StartedDialog d(*variant);
     auto contents = memtest::Contents("48", "7");
     contents.initValues[0] = "12";
@@ -120,7 +120,7 @@ TEST(MemoryGenerate, EveryProgramWritesThe262LineFormAndEnds) {
 }
 
 TEST(MemoryGenerate, WithoutAFileTwinoxAndClavoWriteZeros) {
-  for (const auto* variant : {&memdialog::kTwinoxVariant, &memdialog::kClavoVariant}) {
+  for (const auto* variant : {&memorymodel::kTwinoxVariant, &memorymodel::kClavoVariant}) {
     StartedDialog d(*variant);
     d.form().TxtComponentName.setText("ram");
     d.form().CmdGenerate.click();

@@ -14,14 +14,14 @@ inline constexpr const char* kHandOff = "/work/host/coreargs.dat";
 
 class StartedDialog {
  public:
-  explicit StartedDialog(const memdialog::MemoryVariant& variant = memdialog::kClavoVariant)
+  explicit StartedDialog(const memorymodel::MemoryVariant& variant = memorymodel::kClavoVariant)
       : platform(kHostFolder), dialog(variant, platform) {
     dialog.Form_Load();
   }
 
-  memdialog::MemoryDialogModel& model() { return dialog.model(); }
-  memdialog::MemoryDialogState& state() { return dialog.model().state; }
-  memdialog::MemoryForm& form() { return dialog.model().form; }
+  memorymodel::MemoryDialogModel& model() { return dialog.model(); }
+  memorymodel::MemoryDialogState& state() { return dialog.model().state; }
+  memorymodel::MemoryForm& form() { return dialog.model().form; }
 
   // Empties the field key by key, then types the text.
   void Retype(toolkit::Control& field, const std::string& text) {
