@@ -1,41 +1,23 @@
-// The FIFO dialog of `quenta`: its procedures work on the state record and
-// the plain-value controls of its form.
+// The FIFO dialog of quenta as the front ends see it: its model with every
+// control event of the form wired to its procedure.
 #pragma once
 
 #include <string>
 
-#include "fifodialog/fifo_dialog_state.h"
-#include "fifodialog/fifo_form.h"
+#include "fifodialog/fifo_dialog_model.h"
 #include "toolkit/dialog.h"
 #include "toolkit/platform.h"
 
 namespace fifodialog {
 
-class FifoDialog : public toolkit::Dialog {
+class FifoDialog : public toolkit::Dialog, public FifoDialogModel {
  public:
-  explicit FifoDialog(toolkit::Platform& platform);
+  explicit FifoDialog(toolkit::Platform& p);
 
   toolkit::Form& form() override { return Form; }
   void Form_Load() override;
   toolkit::SnapshotObject StateSnapshot() const override;
-  std::string AppTitle() const override { return "quenta"; }
-
-  void FillDepthPowerTable();
-  void TxtComponentName_Change();
-  void TxtComponentName_KeyPress(int& keyAscii);
-  void CboDataWidth_Change();
-  void CboDataWidth_Click();
-  void CboDataWidth_KeyPress(int& keyAscii);
-  void CboMemoryDepth_Change();
-  void CboMemoryDepth_Click();
-  void CmdGenerate_Click();
-  void CmdCancel_Click();
-
-  FifoDialogState State;
-  FifoForm Form;
-
- private:
-  toolkit::Platform& platform_;
+  std::string AppTitle() const override { return kAppTitle; }
 };
 
 }  // namespace fifodialog

@@ -1,0 +1,47 @@
+#include "fifodialog/field_handlers.h"
+
+#include <cstddef>
+
+#include "rules/field_rules.h"
+
+namespace fifodialog {
+
+void TxtComponentName_Change(FifoDialogModel& dialog) {
+  auto& state = dialog.State;
+  auto& box = dialog.Form.TxtComponentName;
+  state.ComponentName = box.text();
+  if (state.ComponentName.empty()) return;
+  const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName) != 0;
+  box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+}
+
+void TxtComponentName_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
+  if (rules::RejectComponentNameKey(dialog.State.ComponentName, keyAscii)) dialog.platform.Beep();
+}
+
+void CboDataWidth_Change(FifoDialogModel& dialog) {
+  auto& state = dialog.State;
+  auto& box = dialog.Form.CboDataWidth;
+  state.DataWidth = box.text();
+  if (state.DataWidth.empty()) return;
+  const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth) != 0;
+  box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+}
+
+void CboDataWidth_Click(FifoDialogModel& dialog) { CboDataWidth_Change(dialog); }
+
+void CboDataWidth_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
+  if (rules::RejectWidthKey(keyAscii)) dialog.platform.Beep();
+}
+
+void CboMemoryDepth_Change(FifoDialogModel& dialog) {
+  auto& state = dialog.State;
+  state.MemoryDepth = dialog.Form.CboMemoryDepth.text();
+  // The list holds only multiples of 16 from 16 to 256, so k is 1 to 16.
+  const auto k = static_cast<std::size_t>(rules::LeadingNumberValue(state.MemoryDepth)) / 16;
+  if (k >= 1 && k <= state.DepthPowerTable.size()) state.MemoryDepthPower = state.DepthPowerTable[k - 1];
+}
+
+void CboMemoryDepth_Click(FifoDialogModel& dialog) { CboMemoryDepth_Change(dialog); }
+
+}  // namespace fifodialog
