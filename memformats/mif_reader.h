@@ -9,11 +9,14 @@
 // the end of the line, and "%" to the next "%". Keywords and radix names in
 // any letter case; blanks and line ends anywhere between tokens.
 //
-// Into the dialog: WIDTH is the data width; DEPTH the depth, which must be an
-// entry of a depth list, and selects the smallest address width whose list
-// holds it (reported as the address-width record, with the DEPTH line). DEC
-// values are signed decimal, UNS unsigned decimal, HEX hexadecimal; BIN and
-// OCT values become hexadecimal. Addresses the file does not give hold 0.
+// Into the dialog: WIDTH is the data width and DEPTH the depth, each as its
+// decimal number. The depth must be an entry of a depth list; it selects the
+// smallest address width whose list holds it (reported as the address-width
+// record, with the DEPTH line). DEC values are signed decimal, UNS unsigned
+// decimal, HEX hexadecimal; BIN and OCT values become hexadecimal; hexadecimal
+// values are signed, as in a coefficient file without a SIGNED statement.
+// Addresses the file does not give hold 0. A header statement given twice
+// counts with its last value, as in a coefficient file.
 #pragma once
 
 #include <optional>
