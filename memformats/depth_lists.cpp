@@ -25,6 +25,8 @@ std::uint32_t SmallestDepth(int minAddressWidth) {
   return minAddressWidth <= 4 ? 16 : (1u << std::min(minAddressWidth, kWidestAddress)) / 2 + 16;
 }
 
-std::uint32_t LargestDepth(int maxAddressWidth) { return maxAddressWidth <= 4 ? 16 : 1u << std::min(maxAddressWidth, kWidestAddress); }
+std::uint32_t LargestDepth(int maxAddressWidth) {
+  return maxAddressWidth <= 4 ? 16 : 1u << std::min(maxAddressWidth, kWidestAddress);
+}
 
 }  // namespace memformats

@@ -75,8 +75,8 @@ std::optional<std::uint32_t> DigitsValue(std::string_view text, int base) {
   if (!AllDigits(text, base)) return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : text) {
-    value = std::min<std::uint64_t>(value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(DigitValue(c, base)),
-                                    kSaturated);
+    value = std::min<std::uint64_t>(
+        value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(DigitValue(c, base)), kSaturated);
   }
   return static_cast<std::uint32_t>(value);
 }

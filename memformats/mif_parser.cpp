@@ -21,12 +21,13 @@ struct RadixName {
   int base;
 };
 constexpr RadixName kRadixes[] = {
-    {MifRadix::Bin, "BIN", 2}, {MifRadix::Oct, "OCT", 8}, {MifRadix::Dec, "DEC", 10},
+    {MifRadix::Bin, "BIN", 2},  {MifRadix::Oct, "OCT", 8},  {MifRadix::Dec, "DEC", 10},
     {MifRadix::Hex, "HEX", 16}, {MifRadix::Uns, "UNS", 10},
 };
 
 const RadixName& Named(MifRadix radix) {
-  return *std::find_if(std::begin(kRadixes), std::end(kRadixes), [radix](const RadixName& r) { return r.radix == radix; });
+  return *std::find_if(std::begin(kRadixes), std::end(kRadixes),
+                       [radix](const RadixName& r) { return r.radix == radix; });
 }
 
 std::string Upper(const MifToken& token) { return coe::UpperCase(token.text.Kept()); }
@@ -38,9 +39,22 @@ bool IsWord(const MifToken& token, const char* upperCaseWord) {
 // What each state waits for, as the message about anything else says it.
 const char* Expected(int expect) {
   static constexpr const char* kTexts[] = {
-      "a header statement or \"CONTENT\"", "\"=\"", "a value", "\";\"", "\"BEGIN\"",
-      "an address, \"[\" or \"END\"", "\":\"", "an address", "\"..\"", "an address", "\"]\"", "\":\"",
-      "a value", "a value or \";\"", "\";\"", "nothing after \"END;\"",
+      "a header statement or \"CONTENT\"",
+      "\"=\"",
+      "a value",
+      "\";\"",
+      "\"BEGIN\"",
+      "an address, \"[\" or \"END\"",
+      "\":\"",
+      "an address",
+      "\"..\"",
+      "an address",
+      "\"]\"",
+      "\":\"",
+      "a value",
+      "a value or \";\"",
+      "\";\"",
+      "nothing after \"END;\"",
   };
   return kTexts[expect];
 }
@@ -52,8 +66,8 @@ MifParser::MifParser(const coe::CoeReadContext& context, Refusal& refusal) : con
 }
 
 void MifParser::Unexpected(const MifToken& token) {
-  refusal_.AtLine(token.line, "unexpected " + coe::Quoted(token.text) + " (expected " +
-                                  Expected(static_cast<int>(expect_)) + ")");
+  refusal_.AtLine(token.line,
+                  "unexpected " + coe::Quoted(token.text) + " (expected " + Expected(static_cast<int>(expect_)) + ")");
 }
 
 void MifParser::Take(const MifToken& token) {
@@ -135,7 +149,8 @@ void MifParser::Take(const MifToken& token) {
 
 void MifParser::EndFile(long lastLine) {
   if (expect_ == Expect::Nothing) return;
-  refusal_.AtLine(lastLine, std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
+  refusal_.AtLine(lastLine,
+                  std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
 }
 
 void MifParser::TakeKeyword(const MifToken& token) {
@@ -172,7 +187,8 @@ void MifParser::TakeHeaderValue(const MifToken& token) {
   const auto* radix =
       std::find_if(std::begin(kRadixes), std::end(kRadixes), [&](const RadixName& r) { return name == r.name; });
   if (radix == std::end(kRadixes)) {
-    refusal_.AtLine(token.line, "illegal radix " + coe::Quoted(token.text) + " (radix must be BIN, OCT, DEC, HEX or UNS)");
+    refusal_.AtLine(token.line,
+                    "illegal radix " + coe::Quoted(token.text) + " (radix must be BIN, OCT, DEC, HEX or UNS)");
     return;
   }
   (keyword_ == Keyword::AddressRadix ? addressRadix_ : dataRadix_) = radix->radix;
@@ -187,8 +203,8 @@ void MifParser::TakeWidth(const MifToken& token) {
   if (!width) {
     refusal_.AtLine(token.line, start + " (must be an unsigned integer)");
   } else if (*width < static_cast<std::uint32_t>(min) || *width > static_cast<std::uint32_t>(max)) {
-    refusal_.AtLine(token.line, start + " (legal range is " + std::to_string(min) + " through " + std::to_string(max) +
-                                    " bits)");
+    refusal_.AtLine(token.line,
+                    start + " (legal range is " + std::to_string(min) + " through " + std::to_string(max) + " bits)");
   } else {
     dataWidth_ = static_cast<int>(*width);
     widthLine_ = keywordLine_;
@@ -279,8 +295,8 @@ std::optional<std::uint32_t> MifParser::Address(const MifToken& token) {
     return std::nullopt;
   }
   if (*address >= depth_) {
-    refusal_.AtLine(token.line, "address " + coe::Quoted(token.text) + " is beyond the last address " +
-                                    LastAddressText());
+    refusal_.AtLine(token.line,
+                    "address " + coe::Quoted(token.text) + " is beyond the last address " + LastAddressText());
     return std::nullopt;
   }
   return address;
@@ -305,15 +321,15 @@ std::optional<std::string> MifParser::Value(const MifToken& token) {
   }
 }
 
-std::string MifParser::AddressText(std::uint32_t address) const { return DigitsText(address, Named(addressRadix_).base); }
+std::string MifParser::AddressText(std::uint32_t address) const {
+  return DigitsText(address, Named(addressRadix_).base);
+}
 
 std::string MifParser::LastAddressText() const {
   return AddressText(depth_ - 1) + " (depth " + std::to_string(depth_) + ")";
 }
 
-std::string MifParser::RangeText() const {
-  return "\"[" + firstText_.Shown() + ".." + lastText_.Shown() + "]\"";
-}
+std::string MifParser::RangeText() const { return "\"[" + firstText_.Shown() + ".." + lastText_.Shown() + "]\""; }
 
 coe::CoeFileContents MifParser::Contents() const {
   coe::CoeFileContents contents;

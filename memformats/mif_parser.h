@@ -32,9 +32,22 @@ class MifParser : public MifTokenSink {
  private:
   // What the next token may be.
   enum class Expect {
-    Keyword, Equals, HeaderValue, HeaderEnd, Begin,                               // the header
-    Entry, Colon, RangeFirst, RangeDots, RangeLast, RangeClose, RangeColon,       // an entry's addresses
-    FirstValue, MoreValues, EndSemicolon, Nothing                                 // its values; the end
+    Keyword,
+    Equals,
+    HeaderValue,
+    HeaderEnd,
+    Begin,  // the header
+    Entry,
+    Colon,
+    RangeFirst,
+    RangeDots,
+    RangeLast,
+    RangeClose,
+    RangeColon,  // an entry's addresses
+    FirstValue,
+    MoreValues,
+    EndSemicolon,
+    Nothing  // its values; the end
   };
   enum class Keyword { Width, Depth, AddressRadix, DataRadix };
 

@@ -49,11 +49,16 @@ void MifTokenizer::FeedToken(char c) {
     return;
   }
   switch (c) {
-    case ';': return Emit(MifToken::Kind::Semicolon, c);
-    case ':': return Emit(MifToken::Kind::Colon, c);
-    case '=': return Emit(MifToken::Kind::Equals, c);
-    case '[': return Emit(MifToken::Kind::OpenBracket, c);
-    case ']': return Emit(MifToken::Kind::CloseBracket, c);
+    case ';':
+      return Emit(MifToken::Kind::Semicolon, c);
+    case ':':
+      return Emit(MifToken::Kind::Colon, c);
+    case '=':
+      return Emit(MifToken::Kind::Equals, c);
+    case '[':
+      return Emit(MifToken::Kind::OpenBracket, c);
+    case ']':
+      return Emit(MifToken::Kind::CloseBracket, c);
     case '%':
       EndWord();
       mode_ = Mode::BlockComment;

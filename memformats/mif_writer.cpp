@@ -26,8 +26,8 @@ std::string MifText(const MemoryImage& image) {
     const std::string& value = image.values[static_cast<std::size_t>(first)];
     int last = first;
     while (last + 1 < count && image.values[static_cast<std::size_t>(last + 1)] == value) ++last;
-    const std::string address = first == last ? std::to_string(first)
-                                              : "[" + std::to_string(first) + ".." + std::to_string(last) + "]";
+    const std::string address =
+        first == last ? std::to_string(first) : "[" + std::to_string(first) + ".." + std::to_string(last) + "]";
     text += "  " + address + " : " + value + ";\n";
     first = last + 1;
   }

@@ -28,8 +28,8 @@ class Refusal {
 
   // A word of the file too long for any meaning; reading stops at it.
   void TooLong(long line, const coe::FileText& word) {
-    AtLine(line, coe::Quoted(word) + " is longer than " + std::to_string(coe::FileText::kKeptCharacters) +
-                     " characters");
+    AtLine(line,
+           coe::Quoted(word) + " is longer than " + std::to_string(coe::FileText::kKeptCharacters) + " characters");
   }
 
   bool refused() const { return message_.has_value(); }

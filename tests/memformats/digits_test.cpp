@@ -14,7 +14,12 @@ using memformats::OctalToHex;
 
 TEST(Digits, BinaryAndOctalBecomeHexadecimalWithoutLeadingZeros) {
   const std::pair<std::string, std::string> binary[] = {
-      {"0", "0"}, {"0000", "0"}, {"1", "1"}, {"1111", "F"}, {"10000", "10"}, {"000101", "5"},
+      {"0", "0"},
+      {"0000", "0"},
+      {"1", "1"},
+      {"1111", "F"},
+      {"10000", "10"},
+      {"000101", "5"},
       {"1" + std::string(99, '0'), "8" + std::string(24, '0')},
   };
   for (const auto& [bits, hex] : binary) EXPECT_EQ(BinaryToHex(bits), hex) << bits;
@@ -31,10 +36,21 @@ TEST(Digits, DecimalBecomesHexadecimalInTwosComplementOfTheDataWidth) {
     std::string hex;
   };
   const Case cases[] = {
-      {"0", 8, "0"},      {"-0", 8, "0"},   {"007", 8, "7"},   {"255", 8, "FF"},           {"-1", 8, "FF"},
-      {"-128", 8, "80"},  {"-1", 2, "3"},   {"-2", 2, "2"},    {"-1", 31, "7FFFFFFF"},     {"-1073741824", 31, "40000000"},
+      {"0", 8, "0"},
+      {"-0", 8, "0"},
+      {"007", 8, "7"},
+      {"255", 8, "FF"},
+      {"-1", 8, "FF"},
+      {"-128", 8, "80"},
+      {"-1", 2, "3"},
+      {"-2", 2, "2"},
+      {"-1", 31, "7FFFFFFF"},
+      {"-1073741824", 31, "40000000"},
       // Too wide for the data width: still too wide, never cut to it.
-      {"300", 8, "12C"},  {"-129", 8, "17F"}, {"-5", 2, "B"}, {"-2147483648", 31, "80000000"},
+      {"300", 8, "12C"},
+      {"-129", 8, "17F"},
+      {"-5", 2, "B"},
+      {"-2147483648", 31, "80000000"},
       {"18446744073709551616", 31, "10000000000000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecimalToHex(c.decimal, c.width), c.hex) << c.decimal << " at " << c.width;

@@ -49,8 +49,8 @@ TEST(MifReader, LoadsHeaderCommentsAndEveryKindOfEntry) {
   EXPECT_FALSE(contents.compName.given());
   EXPECT_FALSE(contents.defaultValue.given());
   EXPECT_TRUE(contents.radixIsHex);
-  EXPECT_EQ(Slots(contents, 14), (std::vector<std::string>{"FF", "1", "2", "A", "5", "5", "5", "5", "A", "B", "A",
-                                                           "B", "A", "0"}));
+  EXPECT_EQ(Slots(contents, 14),
+            (std::vector<std::string>{"FF", "1", "2", "A", "5", "5", "5", "5", "A", "B", "A", "B", "A", "0"}));
   EXPECT_EQ(contents.initValues[62], "0");
   EXPECT_EQ(contents.initValues[63], "7F");
   EXPECT_EQ(contents.initValues[64], "0");
@@ -76,7 +76,8 @@ TEST(MifReader, DataRadixSetsHowValuesAreStored) {
     SCOPED_TRACE(c.radixStatement);
     const auto result = ReadMif(Mif("0 : " + c.values + ";", c.radixStatement + "\n"));
     ASSERT_TRUE(result.contents) << result.Message(5);
-    EXPECT_EQ(Slots(*result.contents, 5), (std::vector<std::string>{c.stored[0], c.stored[1], c.stored[2], c.stored[3], "0"}));
+    EXPECT_EQ(Slots(*result.contents, 5),
+              (std::vector<std::string>{c.stored[0], c.stored[1], c.stored[2], c.stored[3], "0"}));
     EXPECT_EQ(result.contents->radixIsHex, c.hex);
     EXPECT_EQ(result.contents->valuesSigned, c.isSigned);
   }
@@ -101,9 +102,9 @@ TEST(MifReader, AddressRadixReadsAddresses) {
 }
 
 TEST(MifReader, DepthSelectsTheSmallestAddressWidthWhoseListHoldsIt) {
-  const std::pair<std::string, std::string> cases[] = {{"16", "4"},  {"32", "5"},  {"48", "6"},  {"64", "6"},
-                                                       {"80", "7"},  {"128", "7"}, {"144", "8"}, {"256", "8"},
-                                                       {"0064", "6"}};
+  const std::pair<std::string, std::string> cases[] = {{"16", "4"},  {"32", "5"},  {"48", "6"},
+                                                       {"64", "6"},  {"80", "7"},  {"128", "7"},
+                                                       {"144", "8"}, {"256", "8"}, {"0064", "6"}};
   for (const auto& [depth, addressWidth] : cases) {
     SCOPED_TRACE(depth);
     const auto result = ReadMif("WIDTH = 31;\nDEPTH = " + depth + ";\nCONTENT BEGIN\nEND;");
@@ -127,7 +128,8 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
       // What is missing is reported where the file ends, or at CONTENT.
       {"", 1, "unexpected end of file (expected a header statement or \"CONTENT\")"},
       {"WIDTH = 8;\nDEPTH = 32;\n\n", 3, "unexpected end of file (expected a header statement or \"CONTENT\")"},
-      {"WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n0 : 1;\n", 4, "unexpected end of file (expected an address, \"[\" or \"END\")"},
+      {"WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n0 : 1;\n", 4,
+       "unexpected end of file (expected an address, \"[\" or \"END\")"},
       {"WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\nEND", 4, "unexpected end of file (expected \";\")"},
       {"DEPTH = 32;\nCONTENT BEGIN END;", 2, "no WIDTH statement before CONTENT"},
       {"WIDTH = 8;\n\nCONTENT BEGIN END;", 3, "no DEPTH statement before CONTENT"},
@@ -195,7 +197,8 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
 }
 
 TEST(MifReader, DashesAndDotsEitherStartCommentsAndRangesOrBelongToTheWord) {
-  const auto result = ReadMif(Mif("0 : -5; -- a comment\n1 : -6--another\n;\n[2..3]:-7 -8;%x%4:-9%y%;", "DATA_RADIX = DEC;\n"));
+  const auto result =
+      ReadMif(Mif("0 : -5; -- a comment\n1 : -6--another\n;\n[2..3]:-7 -8;%x%4:-9%y%;", "DATA_RADIX = DEC;\n"));
   ASSERT_TRUE(result.contents) << result.Message(0);
   EXPECT_EQ(Slots(*result.contents, 6), (std::vector<std::string>{"-5", "-6", "-7", "-8", "-9", "0"}));
   EXPECT_FALSE(result.contents->radixIsHex);

@@ -26,7 +26,8 @@ MemoryImage Image(const std::string& addressWidth, const std::string& depth, con
   MemoryImage image{"Table7", addressWidth, dataWidth, depth, radix, {}};
   image.values.fill("0");
   const int count = memformats::DepthCount(image);
-  for (int i = 0; i < count; ++i) image.values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i) % values.size()];
+  for (int i = 0; i < count; ++i)
+    image.values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i) % values.size()];
   return image;
 }
 
@@ -45,7 +46,7 @@ std::vector<MemoryImage> Images() {
 
 // The image as the dialog would hold it after loading these contents.
 MemoryImage ImageOf(const coe::CoeFileContents& contents) {
-  const auto radix = contents.radixIsHex          ? MemoryImage::Radix::Hex
+  const auto radix = contents.radixIsHex     ? MemoryImage::Radix::Hex
                      : contents.valuesSigned ? MemoryImage::Radix::SignedDecimal
                                              : MemoryImage::Radix::UnsignedDecimal;
   return {contents.compName.value, contents.addressWidth.value, contents.dataWidth.value, contents.depthInUse, radix,

@@ -27,9 +27,10 @@ MemoryImage Image(MemoryImage::Radix radix, std::initializer_list<std::string> f
 TEST(Writers, CoefficientFileHasTheHeaderTheDialogReadsAndOneValuePerAddress) {
   auto image = Image(MemoryImage::Radix::SignedDecimal, {"-1", "127", "0", "0", "5"});
   image.name = "Rom16";
-  EXPECT_EQ(memformats::CoeText(image),
-            "COMPNAME = Rom16;\r\nADDRESSWIDTH = 4;\r\nDEPTH = 16;\r\nDATAWIDTH = 8;\r\nRADIX = 10;\r\nSIGNED = TRUE;\r\n"
-            "DATA =\r\n -1, 127, 0, 0, 5, 0, 0, 0,\r\n 0, 0, 0, 0, 0, 0, 0, 0;\r\n");
+  EXPECT_EQ(
+      memformats::CoeText(image),
+      "COMPNAME = Rom16;\r\nADDRESSWIDTH = 4;\r\nDEPTH = 16;\r\nDATAWIDTH = 8;\r\nRADIX = 10;\r\nSIGNED = TRUE;\r\n"
+      "DATA =\r\n -1, 127, 0, 0, 5, 0, 0, 0,\r\n 0, 0, 0, 0, 0, 0, 0, 0;\r\n");
   image = Image(MemoryImage::Radix::Hex, {"FF"});
   const std::string hex = memformats::CoeText(image);
   EXPECT_EQ(hex.substr(0, hex.find("DATA =")),
@@ -50,7 +51,8 @@ TEST(Writers, MemoryInitializationFileGivesRunsOfEqualValuesAsRanges) {
 TEST(Writers, MemoryTextHasOneHexadecimalWordPerAddress) {
   const std::string hex = memformats::MemText(Image(MemoryImage::Radix::Hex, {"FF", "1A"}));
   EXPECT_EQ(hex, "FF\n1A\n" + std::string("0\n") + "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-  const std::string decimal = memformats::MemText(Image(MemoryImage::Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
+  const std::string decimal =
+      memformats::MemText(Image(MemoryImage::Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
   EXPECT_EQ(decimal.substr(0, 14), "FF\n80\n7F\n12C\n0");
 }
 
