@@ -30,24 +30,27 @@ class MifParser : public MifTokenSink {
   coe::CoeFileContents Contents() const;
 
  private:
-  // What the next token may be.
+  // What the next token may be; Expected() in mif_parser.cpp says each, in this order.
   enum class Expect {
+    // The header.
     Keyword,
     Equals,
     HeaderValue,
     HeaderEnd,
-    Begin,  // the header
+    Begin,
+    // An entry's addresses.
     Entry,
     Colon,
     RangeFirst,
     RangeDots,
     RangeLast,
     RangeClose,
-    RangeColon,  // an entry's addresses
+    RangeColon,
+    // Its values; the end.
     FirstValue,
     MoreValues,
     EndSemicolon,
-    Nothing  // its values; the end
+    Nothing,
   };
   enum class Keyword { Width, Depth, AddressRadix, DataRadix };
 
