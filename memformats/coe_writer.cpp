@@ -1,0 +1,37 @@
+#include "memformats/coe_writer.h"
+
+#include "memformats/memory_image.h"
+
+namespace memformats {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr int kValuesPerLine = 8;
+
+std::string Statement(const std::string& keyword, const std::string& value) {
+  return keyword + " = " + value + ";" + kLineEnd;
+}
+
+}  // namespace
+
+std::string CoeText(const MemoryImage& image) {
+  std::string text;
+  if (!image.name.empty()) text += Statement("COMPNAME", image.name);
+  text += Statement("ADDRESSWIDTH", image.addressWidth);
+  text += Statement("DEPTH", image.depth);
+  text += Statement("DATAWIDTH", image.dataWidth);
+  text += Statement("RADIX", image.radix == MemoryImage::Radix::Hex ? "16" : "10");
+  if (image.radix != MemoryImage::Radix::Hex) {
+    text += Statement("SIGNED", image.radix == MemoryImage::Radix::SignedDecimal ? "TRUE" : "FALSE");
+  }
+  const int count = DepthCount(image);
+  text += "DATA =";
+  for (int i = 0; i < count; ++i) {
+    text += i % kValuesPerLine == 0 ? std::string(kLineEnd) + " " : " ";
+    text += image.values[static_cast<std::size_t>(i)] + (i + 1 < count ? "," : ";");
+  }
+  return text + kLineEnd;
+}
+
+}  // namespace memformats

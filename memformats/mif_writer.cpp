@@ -1,0 +1,37 @@
+#include "memformats/mif_writer.h"
+
+namespace memformats {
+
+namespace {
+
+const char* DataRadix(MemoryImage::Radix radix) {
+  switch (radix) {
+    case MemoryImage::Radix::SignedDecimal:
+      return "DEC";
+    case MemoryImage::Radix::UnsignedDecimal:
+      return "UNS";
+    case MemoryImage::Radix::Hex:
+      break;
+  }
+  return "HEX";
+}
+
+}  // namespace
+
+std::string MifText(const MemoryImage& image) {
+  std::string text = "WIDTH = " + image.dataWidth + ";\n" + "DEPTH = " + image.depth + ";\n" +
+                     "ADDRESS_RADIX = UNS;\n" + "DATA_RADIX = " + DataRadix(image.radix) + ";\n" + "CONTENT BEGIN\n";
+  const int count = DepthCount(image);
+  for (int first = 0; first < count;) {
+    const std::string& value = image.values[static_cast<std::size_t>(first)];
+    int last = first;
+    while (last + 1 < count && image.values[static_cast<std::size_t>(last + 1)] == value) ++last;
+    const std::string address =
+        first == last ? std::to_string(first) : "[" + std::to_string(first) + ".." + std::to_string(last) + "]";
+    text += "  " + address + " : " + value + ";\n";
+    first = last + 1;
+  }
+  return text + "END;\n";
+}
+
+}  // namespace memformats
