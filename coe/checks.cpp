@@ -10,11 +10,9 @@ namespace coe {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); }
-bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-';
-}
+using rules::ascii::IsDigit;
+using rules::ascii::IsHexDigit;
+bool IsNameCharacter(char c) { return rules::ascii::IsLetter(c) || IsDigit(c) || c == '_' || c == '-'; }
 
 // Every character passes the numeric keystroke rule.
 bool PassesDigitTest(const FileText& v) {

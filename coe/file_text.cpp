@@ -2,11 +2,6 @@
 
 namespace coe {
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = UpperCase(c);
-  return text;
-}
-
 FileText::FileText(std::string_view text) { Append(text); }
 
 std::string FileText::Shown() const {

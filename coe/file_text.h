@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "rules/ascii_text.h"
+
 namespace coe {
 
-// Letters "a" to "z" become "A" to "Z"; every other character stays.
-inline char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-std::string UpperCase(std::string text);
+using rules::ascii::UpperCase;
 
 class FileText {
  public:

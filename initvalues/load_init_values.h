@@ -11,8 +11,9 @@ namespace initvalues {
 // Shows the file-open dialog; a cancelled dialog or an empty name does
 // nothing, a missing file is reported, any other path is remembered in
 // CoeFileName and read. A failure to open or read the file is reported in one
-// box. CoeFileName keeps naming the file whose values are loaded: a file that
-// is rejected or cannot be read leaves it as it was.
+// box. CoeFileName is set before the file is read, so after a file that is
+// rejected or cannot be read it names that file, not the one whose values
+// stay loaded.
 void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
 // Reads the file and, when nothing failed, applies it to the dialog. Returns

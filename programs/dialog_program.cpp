@@ -1,37 +1,53 @@
 #include "programs/dialog_program.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <csignal>
+#include <exception>
 #include <iostream>
-#include <string_view>
+#include <vector>
 
 #include "frontend/batch/batch_mode.h"
+#include "frontend/batch/usage.h"
 #include "frontend/qt/host_mode.h"
+#include "toolkit/system.h"
 
 namespace programs {
 
 namespace {
 
-// The host hands over one folder text, however it looks; only these first
-// words select the option parser.
-bool AsksForOptions(int argc, char** argv) {
-  if (argc < 2) return false;
-  const std::string_view first = argv[1];
-  for (const std::string_view option : {"--batch", "--help", "-h", "--help-all", "--version", "-v"}) {
-    if (first == option) return true;
+int Run(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog) {
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const bool folderAfterDashes = argc >= 2 && arguments[1] == "--";
+  // Without a folder the hand-off file would land at the file system's root.
+  if (argc < 2 || (folderAfterDashes && argc < 3)) {
+    return batch::ReportUsageError(std::cerr, programName,
+                                   "no FOLDER given; " + programName + " FOLDER opens the window, " + programName +
+                                       " --batch [ACTION ...] FOLDER runs without one");
   }
-  return false;
+  if (folderAfterDashes) {
+    return qtfrontend::RunHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv, 2), makeDialog);
+  }
+  if (!arguments[1].starts_with('-')) {
+    return qtfrontend::RunHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv), makeDialog);
+  }
+  // A reader that goes away must end in a failed write, not in a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  const QCoreApplication app(argc, argv);
+  return batch::RunBatch(arguments, programName, makeDialog, std::cout, std::cerr);
 }
 
 }  // namespace
 
-int RunDialogProgram(int argc, char** argv, const std::string& programName, const DialogFactory& makeDialog) {
+int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog) {
   QCoreApplication::setApplicationName(QString::fromStdString(programName));
   QCoreApplication::setApplicationVersion(COREDIALOGS_VERSION);
-  if (!AsksForOptions(argc, argv)) return qtfrontend::RunHost(argc, argv, programName, makeDialog);
-
-  const QCoreApplication app(argc, argv);
-  return batch::RunBatch(QCoreApplication::arguments(), makeDialog, std::cout, std::cerr);
+  try {
+    return Run(argc, argv, programName, makeDialog);
+  } catch (const std::exception& error) {
+    return batch::ReportUnexpectedError(std::cerr, programName, error.what());
+  } catch (...) {
+    return batch::ReportUnexpectedError(std::cerr, programName, "an exception of unknown type");
+  }
 }
 
 }  // namespace programs

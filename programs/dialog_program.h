@@ -1,20 +1,21 @@
 // The command line shared by the four programs:
 //   PROGRAM FOLDER                                   host mode: the window
+//   PROGRAM -- FOLDER                                host mode, for a folder whose name starts with "-"
 //   PROGRAM --batch [--json] [ACTION ...] FOLDER     batch mode: no window
 //   PROGRAM --help | --version
+// In host mode the folder is the whole rest of the command line, whatever it
+// holds; only a first argument that starts with "-" is read as an option.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "toolkit/dialog.h"
-#include "toolkit/platform.h"
 
 namespace programs {
 
-using DialogFactory = std::function<std::unique_ptr<toolkit::Dialog>(toolkit::Platform&)>;
-
-int RunDialogProgram(int argc, char** argv, const std::string& programName, const DialogFactory& makeDialog);
+// Returns the exit status. No exception leaves it: an unexpected one is
+// reported on standard error and ends the program with status Unexpected,
+// the hand-off file left as it was.
+int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog);
 
 }  // namespace programs

@@ -1,27 +1,21 @@
 #include "rules/field_rules.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "rules/ascii_text.h"
 
 namespace rules {
+
+using ascii::IsDigit;
 
 int JustANumeralOrBackspace(int keyAscii) {
   if (keyAscii >= '0' && keyAscii <= '9') return 1;
   if (keyAscii == 8) return 1;
   return 0;
 }
-
-namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
 
 bool HasControlCharacter(const std::string& text) {
   for (const char c : text) {
@@ -33,45 +27,60 @@ bool HasControlCharacter(const std::string& text) {
 
 int KosherComponentName(const std::string& compName, const std::string& reservedName) {
   if (!compName.empty() && IsDigit(compName.front())) return 0;
-  if (UpperCase(compName) == reservedName) return 0;
+  if (ascii::UpperCase(compName) == reservedName) return 0;
   if (HasControlCharacter(compName)) return 0;
   return 1;
 }
 
-double LeadingNumberValue(const std::string& text) {
-  std::string s;
-  for (const char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n') s += c;
+namespace {
+
+// An exponent this large is out of a double's range whatever the digits.
+constexpr long long kFarBeyondAnyDouble = 1'000'000'000;
+
+// The value of the digits after "&H" or "&O", up to the first that is not one.
+double RadixValue(std::string_view digits, int base) {
+  double value = 0;
+  for (const char c : digits) {
+    const char upper = ascii::UpperCase(c);
+    int digit = -1;
+    if (IsDigit(upper)) digit = upper - '0';
+    else if (upper >= 'A' && upper <= 'F') digit = upper - 'A' + 10;
+    if (digit < 0 || digit >= base) break;
+    value = value * base + digit;
   }
-  if (s.size() >= 2 && s[0] == '&') {
-    const char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
-    const int base = radix == 'H' ? 16 : radix == 'O' ? 8 : 0;
-    if (base != 0) {
-      double value = 0;
-      for (std::size_t i = 2; i < s.size(); ++i) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
-        int digit = -1;
-        if (IsDigit(c)) digit = c - '0';
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0 || digit >= base) break;
-        value = value * base + digit;
-      }
-      return value;
-    }
-  }
-  // The longest leading decimal number, rebuilt in a form strtod reads.
+  return value;
+}
+
+// The longest leading decimal number: optional sign, digits with an optional
+// fraction, and an exponent after E or D. Read with std::from_chars, which
+// knows no locale, so "4.5" is four and a half under every locale.
+double DecimalValue(std::string_view s) {
   std::string number;
   std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') number += '-';
+    ++i;
+  }
+  // The power of ten just above the first significant digit: the value lies
+  // in [0.1, 1) times ten to it, so a value too far out for a double is too
+  // large exactly when it is positive.
+  long long order = 0;
+  bool significant = false;
   bool digits = false;
-  while (i < s.size() && IsDigit(s[i])) {
-    number += s[i++];
+  for (; i < s.size() && IsDigit(s[i]); ++i) {
+    number += s[i];
     digits = true;
+    significant = significant || s[i] != '0';
+    if (significant) ++order;
   }
   if (i < s.size() && s[i] == '.') {
     std::size_t j = i + 1;
     std::string fraction;
-    while (j < s.size() && IsDigit(s[j])) fraction += s[j++];
+    for (; j < s.size() && IsDigit(s[j]); ++j) {
+      fraction += s[j];
+      if (!significant && s[j] == '0') --order;
+      significant = significant || s[j] != '0';
+    }
     if (digits || !fraction.empty()) {
       number += '.' + fraction;
       digits = true;
@@ -79,18 +88,42 @@ double LeadingNumberValue(const std::string& text) {
     }
   }
   if (!digits) return 0;
-  if (i < s.size() && std::strchr("EeDd", s[i]) != nullptr) {
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
+    const bool negative = j < s.size() && s[j] == '-';
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    bool exponentDigits = false;
-    while (j < s.size() && IsDigit(s[j])) {
-      exponent += s[j++];
-      exponentDigits = true;
+    long long power = 0;
+    for (; j < s.size() && IsDigit(s[j]); ++j) {
+      exponent += s[j];
+      power = std::min(power * 10 + (s[j] - '0'), kFarBeyondAnyDouble);
     }
-    if (exponentDigits) number += exponent;
+    if (exponent.size() > 1 && IsDigit(exponent.back())) {
+      number += exponent;
+      order += negative ? -power : power;
+    }
   }
-  return std::strtod(number.c_str(), nullptr);
+  double value = 0;
+  const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (read.ec != std::errc::result_out_of_range) return value;
+  // Beyond a double, as the C library reads it: infinity or zero, signed.
+  const double magnitude = order > 0 ? HUGE_VAL : 0.0;
+  return number.front() == '-' ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double LeadingNumberValue(const std::string& text) {
+  std::string s;
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n') s += c;
+  }
+  if (s.size() >= 2 && s[0] == '&') {
+    const char radix = ascii::UpperCase(s[1]);
+    if (radix == 'H') return RadixValue(std::string_view(s).substr(2), 16);
+    if (radix == 'O') return RadixValue(std::string_view(s).substr(2), 8);
+  }
+  return DecimalValue(s);
 }
 
 int KosherDataWidth(const std::string& dataWidth, int min, int max) {

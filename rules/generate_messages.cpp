@@ -1,7 +1,6 @@
 #include "rules/generate_messages.h"
 
-#include <cctype>
-
+#include "rules/ascii_text.h"
 #include "rules/field_rules.h"
 
 namespace rules {
@@ -13,9 +12,9 @@ void AddFailure(std::string& message, const std::string& failure) {
 
 std::string ComponentNameFailure(const std::string& componentName, const std::string& reservedName) {
   if (componentName.empty()) return "component name not specified";
-  std::string upper = componentName;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == reservedName) return "component name \"" + componentName + "\" is a reserved keyword";
+  if (ascii::UpperCase(componentName) == reservedName) {
+    return "component name \"" + componentName + "\" is a reserved keyword";
+  }
   // A pasted control character would break the hand-off line.
   if (HasControlCharacter(componentName)) return "illegal component name specified";
   if (KosherComponentName(componentName, reservedName) == 0) {

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3-xlib
+  locales
 )
 [ $# -gt 0 ] && packages=("$@")
 
@@ -15,9 +16,14 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 run_as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-echo "installing: ${missing[*]}"
-run_as_root apt-get update
-run_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  run_as_root apt-get update
+  run_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests read numbers under a comma-decimal locale too.
+if [ $# -eq 0 ] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+  run_as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -2,9 +2,12 @@
 // description of its state record.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "toolkit/controls.h"
+#include "toolkit/platform.h"
 #include "toolkit/snapshot.h"
 
 namespace toolkit {
@@ -20,5 +23,8 @@ class Dialog {
   // The title of every box that names no title of its own: the program's name.
   virtual std::string AppTitle() const = 0;
 };
+
+// Makes a program's dialog on the platform of the front end that runs it.
+using DialogFactory = std::function<std::unique_ptr<Dialog>(Platform&)>;
 
 }  // namespace toolkit

@@ -27,6 +27,8 @@ enum class ExitStatus : int {
   Usage = 2,           // bad command line
   HandOffFailed = 3,   // the hand-off file could not be written
   NoDisplay = 4,       // host mode where no window can open
+  OutputFailed = 5,    // standard output could not be written
+  Unexpected = 6,      // an unexpected error; the hand-off file is left as it was
 };
 
 class Platform {

@@ -1,4 +1,5 @@
-// A plain tree of values that describes a dialog for `--state` and for tests.
+// A plain tree of values that describes a dialog for `--state` and for tests;
+// batch mode writes it as JSON (frontend/batch/json_writer.h).
 #pragma once
 
 #include <cstdint>
@@ -41,9 +42,5 @@ SnapshotArray SnapshotArrayOf(const T& values) {
 // items (combos only)}, labels {caption, foreColor}, frames {backColor,
 // visible}, command buttons {enabled}, option buttons {selected}.
 SnapshotObject SnapshotOfControls(const Form& form);
-
-// JSON text of a snapshot: one line, or indented for people.
-std::string ToJson(const SnapshotValue& value, bool indented = false);
-std::string JsonQuote(const std::string& text);
 
 }  // namespace toolkit

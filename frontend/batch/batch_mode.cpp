@@ -2,14 +2,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <vector>
+#include <stdexcept>
+#include <system_error>
 
 #include "frontend/batch/batch_platform.h"
-#include "toolkit/snapshot.h"
+#include "frontend/batch/json_writer.h"
+#include "frontend/batch/usage.h"
 
 namespace batch {
 
@@ -35,8 +37,10 @@ const std::vector<ActionDefinition>& Actions() {
       {"data-width", "TEXT", "Sets the data width, as if pasted.", {"CboDataWidth"}, ActionKind::SetText},
       {"dual-port", nullptr, "Selects Dual Port RAM.", {"OptDualPortRAM"}, ActionKind::Select},
       {"single-port", nullptr, "Selects Single Port RAM.", {"OptSinglePortRAM"}, ActionKind::Select},
-      {"coe", "PATH", "Loads initialization values from this coefficient file.", {"CmdLoadInitValues"},
-       ActionKind::LoadFile},
+      {"coe", "PATH",
+       "Loads initialization values from this coefficient file. A file that is not loaded ends the run "
+       "without Generate (status 1); the later actions still run.",
+       {"CmdLoadInitValues"}, ActionKind::LoadFile},
       {"show-init-values", nullptr, "Shows the loaded initialization values.", {"CmdShowInitValues"},
        ActionKind::Click},
   };
@@ -50,12 +54,41 @@ toolkit::Control* ControlFor(const ActionDefinition& action, const toolkit::Form
   return nullptr;
 }
 
-std::string Local(const QString& text) { return QFile::encodeName(text).toStdString(); }
+// The form's default (Enter) or cancel (Escape) button.
+toolkit::Control& FlaggedButton(const toolkit::Form& form, bool toolkit::ControlDefinition::*flag) {
+  for (const auto& control : form.controls()) {
+    if (control->definition().*flag) return *control;
+  }
+  throw std::logic_error("the form " + form.definition().name + " has no such button");
+}
+
+// The parser works on QStrings; each byte of the command line becomes the
+// character of the same code and back, so that a path or text that is not
+// UTF-8 reaches the dialog unchanged.
+QString Text(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+// A --coe path as the file dialog returns it: absolute. An empty path is a
+// dialog that returned nothing; a relative path stays as given when there is
+// no working folder to resolve it against (the load command then reports it).
+std::string AsChosenInTheFileDialog(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
 
 std::string Join(const std::vector<std::string>& items) {
   std::string text;
   for (const auto& item : items) text += (text.empty() ? "" : ", ") + item;
   return text;
+}
+
+bool AsksForBatchMode(const std::vector<std::string>& arguments) {
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  return std::find(arguments.begin(), end, "--batch") != end;
 }
 
 struct UsageError {
@@ -64,18 +97,27 @@ struct UsageError {
 
 class BatchRun {
  public:
-  BatchRun(const DialogFactory& makeDialog, std::ostream& out, std::ostream& err)
-      : platform_(out, err), dialog_(makeDialog(platform_)), out_(out), err_(err) {}
+  BatchRun(std::string programName, const toolkit::DialogFactory& makeDialog, std::ostream& out, std::ostream& err)
+      : programName_(std::move(programName)), makeDialog_(makeDialog), platform_(out, err), out_(out), err_(err) {}
 
-  int Run(const QStringList& arguments);
+  int Run(const std::vector<std::string>& arguments);
 
  private:
+  int RunCommandLine(const std::vector<std::string>& arguments);
+  int RunDialog();
   void DefineOptions();
+  std::string HelpText() const;
+  int Usage(const std::string& problem) const { return ReportUsageError(err_, programName_, problem); }
   int Finish(const char* result, ExitStatus status);
+  int Unexpected(const std::string& what);
+  // A status of a run whose standard output could not be written becomes OutputFailed.
+  int CheckedOutput(int status);
   void PrintState();
   // Returns false when the file was not loaded.
   bool Apply(const ActionDefinition& action, const QString& value);
 
+  std::string programName_;
+  const toolkit::DialogFactory& makeDialog_;
   BatchPlatform platform_;
   std::unique_ptr<toolkit::Dialog> dialog_;
   std::ostream& out_;
@@ -86,10 +128,11 @@ class BatchRun {
 };
 
 void BatchRun::DefineOptions() {
-  parser_.setApplicationDescription(
-      QString::fromStdString("The \"" + dialog_->form().caption() +
-                             "\" dialog. Without options it opens its window and writes the parameters to "
-                             "FOLDER/coreargs.dat; with --batch it runs without a window."));
+  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser_.setApplicationDescription(QString::fromStdString(
+      "The \"" + dialog_->form().caption() +
+      "\" dialog. Without options it opens its window and writes the parameters to FOLDER/coreargs.dat; with "
+      "--batch it runs without a window. A FOLDER whose name starts with \"-\" is written ./-NAME or after --."));
   parser_.addHelpOption();
   parser_.addVersionOption();
   parser_.addOption({"batch", "Runs without a window: start-up, the actions in order, then Generate."});
@@ -108,10 +151,16 @@ void BatchRun::DefineOptions() {
   parser_.addPositionalArgument("FOLDER", "The working folder that receives coreargs.dat.");
 }
 
+std::string BatchRun::HelpText() const {
+  std::string example = "--name core1 --data-width 16";
+  if (actionsByOption_.count("coe") != 0) example += " --coe values.coe";
+  return parser_.helpText().toStdString() + HelpEpilogue(programName_, example);
+}
+
 void BatchRun::PrintState() {
   const toolkit::SnapshotObject snapshot = {{"state", dialog_->StateSnapshot()},
                                             {"controls", toolkit::SnapshotOfControls(dialog_->form())}};
-  out_ << toolkit::ToJson(snapshot, !json_) << '\n';
+  out_ << ToJson(snapshot, !json_) << '\n';
   out_.flush();
 }
 
@@ -121,17 +170,34 @@ int BatchRun::Finish(const char* result, ExitStatus status) {
   return static_cast<int>(status);
 }
 
+int BatchRun::Unexpected(const std::string& what) {
+  if (json_) {
+    out_ << "{\"result\": \"error\", \"text\": " << JsonQuote("unexpected error: " + what) << "}\n";
+    out_.flush();
+  }
+  return ReportUnexpectedError(err_, programName_, what);
+}
+
+int BatchRun::CheckedOutput(int status) {
+  out_.flush();
+  if (out_) return status;
+  err_ << programName_ << ": standard output could not be written\n";
+  const bool ranToItsEnd =
+      status == static_cast<int>(ExitStatus::Done) || status == static_cast<int>(ExitStatus::Refused);
+  return ranToItsEnd ? static_cast<int>(ExitStatus::OutputFailed) : status;
+}
+
 bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
   toolkit::Control& control = *ControlFor(action, dialog_->form());
   switch (action.kind) {
     case ActionKind::SetText:
-      control.setText(value.toStdString());
+      control.setText(Bytes(value));
       break;
     case ActionKind::PickEntry: {
       const auto& items = control.items();
-      const auto entry = std::find(items.begin(), items.end(), value.toStdString());
+      const auto entry = std::find(items.begin(), items.end(), Bytes(value));
       if (entry == items.end()) {
-        throw UsageError{"--" + std::string(action.option) + " " + value.toStdString() +
+        throw UsageError{"--" + std::string(action.option) + " " + Bytes(value) +
                          " is not an entry of the list; the entries are: " + Join(items)};
       }
       control.pick(static_cast<int>(entry - items.begin()));
@@ -142,14 +208,14 @@ bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
       break;
     case ActionKind::LoadFile: {
       const int boxesBefore = platform_.boxesShown();
-      platform_.AnswerNextFileDialog(std::filesystem::absolute(Local(value)).string());
+      platform_.AnswerNextFileDialog(AsChosenInTheFileDialog(Bytes(value)));
       control.click();
       // A good file loads without a word; any box means it was not loaded.
       return platform_.boxesShown() == boxesBefore;
     }
     case ActionKind::Click:
       if (!control.enabled()) {
-        err_ << "--" << action.option << ": the button is disabled\n";
+        err_ << programName_ << ": --" << action.option << ": the button is disabled\n";
         break;
       }
       control.click();
@@ -158,32 +224,52 @@ bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
   return true;
 }
 
-int BatchRun::Run(const QStringList& arguments) {
+int BatchRun::Run(const std::vector<std::string>& arguments) {
+  try {
+    return CheckedOutput(RunCommandLine(arguments));
+  } catch (const std::exception& error) {
+    return Unexpected(error.what());
+  } catch (...) {
+    return Unexpected("an exception of unknown type");
+  }
+}
+
+int BatchRun::RunCommandLine(const std::vector<std::string>& arguments) {
+  dialog_ = makeDialog_(platform_);
   DefineOptions();
-  const auto usage = [&](const std::string& problem) {
-    err_ << QCoreApplication::applicationName().toStdString() << ": " << problem << "\n\n"
-         << parser_.helpText().toStdString();
-    return static_cast<int>(ExitStatus::Usage);
-  };
-  if (!parser_.parse(arguments)) return usage(parser_.errorText().toStdString());
-  if (parser_.isSet("help") || parser_.isSet("help-all")) {
-    out_ << parser_.helpText().toStdString();
+  QStringList texts;
+  for (const std::string& argument : arguments) texts << Text(argument);
+  const bool parsed = parser_.parse(texts);
+  json_ = parsed && parser_.isSet("json");
+  if (parsed && (parser_.isSet("help") || parser_.isSet("help-all"))) {
+    out_ << HelpText();
     return static_cast<int>(ExitStatus::Done);
   }
-  if (parser_.isSet("version")) {
-    out_ << QCoreApplication::applicationName().toStdString() << ' '
-         << QCoreApplication::applicationVersion().toStdString() << '\n';
+  if (parsed && parser_.isSet("version")) {
+    out_ << programName_ << ' ' << QCoreApplication::applicationVersion().toStdString() << '\n';
     return static_cast<int>(ExitStatus::Done);
   }
+  if (!AsksForBatchMode(arguments)) {
+    // Without --batch the command line is the host's folder, unless it starts
+    // with an option: then the user most likely forgot --batch.
+    std::string problem = parsed ? arguments.at(1) + " is an option" : Bytes(parser_.errorText());
+    if (problem.ends_with('.')) problem.pop_back();
+    return Usage(problem + "; to run without a window add --batch; a folder whose name starts with \"-\" is written "
+                           "./NAME or after --");
+  }
+  if (!parsed) return Usage(Bytes(parser_.errorText()));
   const QStringList positional = parser_.positionalArguments();
-  if (positional.size() != 1) return usage("give exactly one FOLDER, last");
+  if (positional.size() != 1) return Usage("give exactly one FOLDER, last");
+  platform_.Configure(Bytes(positional.front()), json_);
+  return RunDialog();
+}
 
-  json_ = parser_.isSet("json");
-  platform_.Configure(Local(positional.front()), json_);
-
+int BatchRun::RunDialog() {
   dialog_->Form_Load();
   if (platform_.ended()) return Finish("failed", *platform_.ended());
 
+  // After a file that was not loaded the later actions still run, so that a
+  // later --state shows the dialog as the failure left it; Generate does not.
   bool allFilesLoaded = true;
   std::map<QString, int> occurrence;
   try {
@@ -198,19 +284,20 @@ int BatchRun::Run(const QStringList& arguments) {
       }
     }
   } catch (const UsageError& error) {
-    return usage(error.text);
+    return Usage(error.text);
   }
 
+  if (!allFilesLoaded) {
+    err_ << programName_ << ": not generated: a coefficient file was not loaded\n";
+    return Finish("refused", ExitStatus::Refused);
+  }
+  const toolkit::Form& form = dialog_->form();
   if (parser_.isSet("cancel")) {
-    dialog_->form().find("CmdCancel")->click();
+    FlaggedButton(form, &toolkit::ControlDefinition::isCancel).click();
     if (platform_.ended() == ExitStatus::Done) return Finish("cancelled", ExitStatus::Done);
     return Finish("failed", platform_.ended().value_or(ExitStatus::HandOffFailed));
   }
-  if (!allFilesLoaded) {
-    err_ << "not generated: a coefficient file was not loaded\n";
-    return Finish("refused", ExitStatus::Refused);
-  }
-  dialog_->form().find("CmdGenerate")->click();
+  FlaggedButton(form, &toolkit::ControlDefinition::isDefault).click();
   if (!platform_.ended()) return Finish("refused", ExitStatus::Refused);
   if (platform_.ended() == ExitStatus::Done) return Finish("generated", ExitStatus::Done);
   return Finish("failed", *platform_.ended());
@@ -218,8 +305,9 @@ int BatchRun::Run(const QStringList& arguments) {
 
 }  // namespace
 
-int RunBatch(const QStringList& arguments, const DialogFactory& makeDialog, std::ostream& out, std::ostream& err) {
-  BatchRun run(makeDialog, out, err);
+int RunBatch(const std::vector<std::string>& arguments, const std::string& programName,
+             const toolkit::DialogFactory& makeDialog, std::ostream& out, std::ostream& err) {
+  BatchRun run(programName, makeDialog, out, err);
   return run.Run(arguments);
 }
 

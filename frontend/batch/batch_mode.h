@@ -1,25 +1,28 @@
-// Batch mode: the dialog without a window, driven by the command line.
+// The command line when its first argument is an option:
 //
-//   PROGRAM --batch [--json] [ACTION ...] FOLDER
+//   PROGRAM --batch [--json] [ACTION ...] FOLDER     the dialog without a window
+//   PROGRAM --help | --version
 //
 // Start-up runs first (it writes the cancel marker), then the actions in the
 // order given, each through the same handlers as the window, then Generate,
-// or Cancel when --cancel was given.
+// or Cancel when --cancel was given. Any other option without --batch is a
+// usage error that points to --batch.
 #pragma once
 
-#include <QStringList>
-#include <functional>
 #include <iosfwd>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "toolkit/dialog.h"
-#include "toolkit/platform.h"
 
 namespace batch {
 
-using DialogFactory = std::function<std::unique_ptr<toolkit::Dialog>(toolkit::Platform&)>;
-
-// arguments[0] is the program's name. Returns the exit status.
-int RunBatch(const QStringList& arguments, const DialogFactory& makeDialog, std::ostream& out, std::ostream& err);
+// arguments: the command line byte for byte, arguments[0] the program's path;
+// paths and texts reach the dialog unchanged whatever their encoding.
+// Returns the exit status. No exception leaves it: an unexpected one is
+// reported on err (and as a JSON line with --json) and ends the run with
+// status Unexpected, the hand-off file left as it was.
+int RunBatch(const std::vector<std::string>& arguments, const std::string& programName,
+             const toolkit::DialogFactory& makeDialog, std::ostream& out, std::ostream& err);
 
 }  // namespace batch

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "toolkit/snapshot.h"
+#include "frontend/batch/json_writer.h"
 #include "toolkit/system.h"
 
 namespace batch {
@@ -10,7 +10,7 @@ namespace batch {
 void BatchPlatform::MessageBox(const std::string& title, const std::string& text) {
   ++boxesShown_;
   if (json_) {
-    out_ << "{\"title\": " << toolkit::JsonQuote(title) << ", \"text\": " << toolkit::JsonQuote(text) << "}\n";
+    out_ << "{\"title\": " << JsonQuote(title) << ", \"text\": " << JsonQuote(text) << "}\n";
   } else {
     err_ << title << '\n' << text << "\n\n";
   }

@@ -1,7 +1,5 @@
 #include "frontend/qt/host_mode.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
@@ -18,15 +16,31 @@ namespace {
 std::string g_programName;
 std::string g_folder;
 
-void WriteCancelMarker() {
-  (void)toolkit::ReplaceFileAtomically(rules::ArgsFilePathFor(g_folder), rules::HandOffBytes(rules::CancelledLines()));
-}
+// A failure to write the hand-off file goes to standard error too.
+class HostPlatform : public QtPlatform {
+ public:
+  HostPlatform(const std::string& folder, const std::string& programName, std::ostream& err)
+      : QtPlatform(folder), programName_(programName), err_(err) {}
+
+  std::optional<std::string> ReplaceFile(const std::string& path, const std::string& bytes) override {
+    auto failure = QtPlatform::ReplaceFile(path, bytes);
+    if (failure) err_ << programName_ << ": " << *failure << std::endl;
+    return failure;
+  }
+
+ private:
+  std::string programName_;
+  std::ostream& err_;
+};
 
 [[noreturn]] void ExitWithoutDisplay() {
-  WriteCancelMarker();
+  const auto failure =
+      toolkit::ReplaceFileAtomically(rules::ArgsFilePathFor(g_folder), rules::HandOffBytes(rules::CancelledLines()));
+  if (failure) std::cerr << g_programName << ": " << *failure << '\n';
   std::cerr << g_programName << ": no display to open the window on; to run without a window use "
             << g_programName << " --batch [ACTION ...] FOLDER (see " << g_programName << " --help)" << std::endl;
-  std::_Exit(static_cast<int>(toolkit::ExitStatus::NoDisplay));
+  // The host must not take a missing cancel marker for one that is there.
+  std::_Exit(static_cast<int>(failure ? toolkit::ExitStatus::HandOffFailed : toolkit::ExitStatus::NoDisplay));
 }
 
 bool DisplayNamed() {
@@ -45,16 +59,9 @@ void NoDisplayGuard(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 }  // namespace
 
-int RunHost(int argc, char** argv, const std::string& programName, const DialogFactory& makeDialog) {
-  g_programName = programName;
-  g_folder = toolkit::JoinCommandLine(argc, argv);
-  if (!DisplayNamed()) ExitWithoutDisplay();
-
-  const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
-  QApplication app(argc, argv);
-  qInstallMessageHandler(previous);
-
-  QtPlatform platform(g_folder);
+int ShowDialogWindow(const std::string& programName, const std::string& folder,
+                     const toolkit::DialogFactory& makeDialog, std::ostream& err) {
+  HostPlatform platform(folder, programName, err);
   const auto dialog = makeDialog(platform);
   dialog->Form_Load();
   if (platform.ended()) return static_cast<int>(*platform.ended());
@@ -63,7 +70,19 @@ int RunHost(int argc, char** argv, const std::string& programName, const DialogF
   window.move(FormWindow::Pixels(dialog->form().left()), FormWindow::Pixels(dialog->form().top()));
   platform.SetWindow(&window);
   window.show();
-  return app.exec();
+  return QApplication::exec();
+}
+
+int RunHost(int argc, char** argv, const std::string& programName, const std::string& folder,
+            const toolkit::DialogFactory& makeDialog) {
+  g_programName = programName;
+  g_folder = folder;
+  if (!DisplayNamed()) ExitWithoutDisplay();
+
+  const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
+  return ShowDialogWindow(programName, folder, makeDialog, std::cerr);
 }
 
 }  // namespace qtfrontend

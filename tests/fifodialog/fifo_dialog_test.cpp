@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/batch/json_writer.h"
 #include "tests/support/recording_platform.h"
 
 namespace {
@@ -122,10 +123,10 @@ TEST_F(FifoDialogTest, PickingADataWidthRunsTheChangeHandling) {
 }
 
 TEST_F(FifoDialogTest, SelectingDualPortChangesNoState) {
-  const auto before = toolkit::ToJson(dialog.StateSnapshot());
+  const auto before = batch::ToJson(dialog.StateSnapshot());
   dialog.Form.OptDualPortRAM.select();
   EXPECT_FALSE(dialog.Form.OptSinglePortRAM.selected());
-  EXPECT_EQ(toolkit::ToJson(dialog.StateSnapshot()), before);
+  EXPECT_EQ(batch::ToJson(dialog.StateSnapshot()), before);
 }
 
 TEST_F(FifoDialogTest, GenerateReportsEveryFailureInOneBox) {
@@ -205,7 +206,7 @@ TEST(FifoDialogHandOff, AnUnwritableFolderIsReportedAtStartUpAndAtGenerate) {
 }
 
 TEST_F(FifoDialogTest, SnapshotNamesEveryStateField) {
-  EXPECT_EQ(toolkit::ToJson(dialog.StateSnapshot()),
+  EXPECT_EQ(batch::ToJson(dialog.StateSnapshot()),
             R"({"ComponentName": "", "MemoryDepth": "32", "MemoryDepthPower": 5, "DataWidth": "16", )"
             R"("ArgsFilePath": "/work/quenta/coreargs.dat", "MaxDepth": 256, "MinDepth": 16, )"
             R"("MaxDataWidth": 80, "MinDataWidth": 4, "ErrorColor": 255, "NormalColor": 2147483656, )"

@@ -236,4 +236,99 @@ TEST_F(MemoryBatch, ADepthOutsideTheListIsAUsageErrorNamingTheEntries) {
   EXPECT_NE(result.err.find("the entries are: 48, 64"), std::string::npos) << result.err;
 }
 
+// An empty path is a file dialog that returned nothing: the load ends and
+// nothing changes.
+TEST_F(MemoryBatch, AnEmptyCoePathChangesNothing) {
+  for (const std::string program : kMemoryPrograms) {
+    SCOPED_TRACE(program);
+    const auto result = RunProgram(program, {"--batch", "--json", "--coe", "", "--state", "--cancel", Folder()});
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines[0]["state"]["CoeFileName"].toString(), "");
+    EXPECT_FALSE(lines[0]["state"]["InitValuesLoaded"].toBool());
+    EXPECT_EQ(lines[1], QJsonObject({{"result", "cancelled"}}));
+  }
+}
+
+TEST_F(MemoryBatch, ARelativeCoePathInARemovedWorkingFolderIsAFileThatDoesNotExist) {
+  const auto result = testsupport::RunProgramBytes(
+      "clavo", {"--batch", "--json", "--coe", "values.coe", "--name", "c", Folder().toStdString()},
+      {.removedWorkingFolder = folder.filePath("gone").toStdString()});
+  EXPECT_FALSE(result.crashed);
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(JsonLines(result.out),
+            (std::vector<QJsonObject>{Box("clavo", "File \"values.coe\" does not exist"), kRefused}));
+  EXPECT_EQ(HandOff(), "CANCELLED=1\r\n");
+}
+
+// A file not loaded ends the run refused, whether Cancel was asked for or not,
+// and wherever --cancel stands.
+TEST_F(MemoryBatch, AFileNotLoadedEndsRefusedWithOrWithoutCancel) {
+  const QString missing = folder.filePath("missing.coe");
+  const QStringList orders[] = {
+      {"--coe", missing, "--cancel"},
+      {"--cancel", "--coe", missing},
+      {"--coe", missing},
+  };
+  for (const QStringList& order : orders) {
+    SCOPED_TRACE(order.join(' ').toStdString());
+    const auto result =
+        RunProgram("twinox", QStringList{"--batch", "--json", "--name", "t"} + order + QStringList{Folder()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(JsonLines(result.out).back(), kRefused);
+    EXPECT_EQ(result.err, "twinox: not generated: a coefficient file was not loaded\n");
+    EXPECT_EQ(HandOff(), "CANCELLED=1\r\n");
+  }
+}
+
+TEST_F(MemoryBatch, ActionsAfterARejectedFileStillRunAndTheStateShowsIt) {
+  const QString good = Coe("good.coe", {"RADIX = 16", "DEFAULT = 1", "DATA = a"});
+  const QString bad = Coe("bad.coe", {"RADIX 16", "DATA = 1"});
+  const auto result = RunProgram("brelt", {"--batch", "--json", "--coe", good, "--coe", bad, "--name", "x", "--state",
+                                           Folder()});
+  EXPECT_EQ(result.status, 1);
+  const auto lines = JsonLines(result.out);
+  ASSERT_EQ(lines.size(), 4u) << result.out;  // two boxes for the rejected file, the state, the result
+  const QJsonObject state = lines[2]["state"].toObject();
+  EXPECT_EQ(state["ComponentName"].toString(), "x");
+  EXPECT_EQ(state["CoeFileName"].toString(), bad);
+  // The values of the good file stay loaded.
+  EXPECT_EQ(state["InitValues"].toArray().at(0).toString(), "A");
+  EXPECT_EQ(lines[3], kRefused);
+  EXPECT_EQ(HandOff(), "CANCELLED=1\r\n");
+}
+
+TEST_F(MemoryBatch, ARelativeCoePathIsTakenFromTheWorkingFolderAndShownAbsolute) {
+  std::filesystem::create_directory(folder.filePath("work").toStdString());
+  const QString rejected = folder.filePath("work/rejected.coe");
+  testsupport::WriteFile(rejected.toStdString(), "RADIX 16\r\nDATA = 1\r\n");
+  QTemporaryDir target;
+  const auto result = testsupport::RunProgramIn(
+      folder.filePath("work"), "twinox", {"--batch", "--json", "--coe", "rejected.coe", "--state", target.path()});
+  EXPECT_EQ(result.status, 1);
+  const auto lines = JsonLines(result.out);
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  EXPECT_EQ(lines[0], Box("twinox", "error on line 1 of file " + rejected + "\n\"RADIX 16\""));
+  EXPECT_EQ(lines[2]["state"]["CoeFileName"].toString(), rejected);
+}
+
+// Whatever bytes a message quotes from a file, every line --json prints is
+// UTF-8 JSON; bytes that are not well-formed UTF-8 arrive as characters of the
+// same code.
+TEST_F(MemoryBatch, JsonLinesStayUtf8WhateverTheFileHolds) {
+  const std::string malformed[] = {"\xf4\x90\x80\x80", "\xe0\x80\x80", "\xed\xa0\x80"};
+  for (const std::string& bytes : malformed) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    const QString coe = Coe("bytes.coe", {"RADIX " + bytes, "DATA = 1"});
+    const auto result = RunProgram("twinox", {"--batch", "--json", "--coe", coe, Folder()});
+    EXPECT_EQ(result.status, 1);
+    const auto lines = JsonLines(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]["text"].toString(),
+              "error on line 1 of file " + coe + "\n\"RADIX " + QString::fromLatin1(bytes.c_str()) + "\"");
+  }
+}
+
 }  // namespace

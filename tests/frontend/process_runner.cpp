@@ -1,11 +1,14 @@
 #include "tests/frontend/process_runner.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,9 +18,11 @@ std::string ProgramPath(const std::string& program) { return std::string(PROGRAM
 
 namespace {
 
-ProcessResult RunCommand(const QString& command, const QStringList& arguments, const QProcessEnvironment& environment) {
+ProcessResult RunCommand(const QString& command, const QStringList& arguments, const QProcessEnvironment& environment,
+                         const QString& workingFolder = QString()) {
   QProcess process;
   process.setProcessEnvironment(environment);
+  if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
   process.start(command, arguments);
   process.closeWriteChannel();
   ProcessResult result;
@@ -35,11 +40,62 @@ ProcessResult RunCommand(const QString& command, const QStringList& arguments, c
 
 constexpr const char* kNobody = "65534";
 
+std::string ReadAll(std::FILE* file) {
+  std::string bytes;
+  std::rewind(file);
+  for (int c = std::getc(file); c != EOF; c = std::getc(file)) bytes += static_cast<char>(c);
+  std::fclose(file);
+  return bytes;
+}
+
 }  // namespace
 
 ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
                          const QProcessEnvironment& environment) {
   return RunCommand(QString::fromStdString(ProgramPath(program)), arguments, environment);
+}
+
+ProcessResult RunProgramIn(const QString& workingFolder, const std::string& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment) {
+  return RunCommand(QString::fromStdString(ProgramPath(program)), arguments, environment, workingFolder);
+}
+
+ProcessResult RunProgramBytes(const std::string& program, const std::vector<std::string>& arguments,
+                              const ChildSetup& setup) {
+  const std::string path = ProgramPath(program);
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) ADD_FAILURE() << "no temporary file";
+  if (!setup.removedWorkingFolder.empty()) std::filesystem::create_directory(setup.removedWorkingFolder);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Only calls that are safe between fork and exec.
+    if (!setup.removedWorkingFolder.empty() &&
+        (::chdir(setup.removedWorkingFolder.c_str()) != 0 || ::rmdir(setup.removedWorkingFolder.c_str()) != 0)) {
+      ::_exit(126);
+    }
+    ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : ::fileno(out), STDOUT_FILENO);
+    ::dup2(::fileno(err), STDERR_FILENO);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ProcessResult result;
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) ADD_FAILURE() << "cannot run " << path;
+  result.crashed = !WIFEXITED(status);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadAll(out);
+  result.err = ReadAll(err);
+  return result;
+}
+
+QProcessEnvironment EnvironmentWithoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+  return environment;
 }
 
 ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QStringList& arguments) {

@@ -20,6 +20,26 @@ std::string ProgramPath(const std::string& program);
 
 ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+// The same, from another working folder.
+ProcessResult RunProgramIn(const QString& workingFolder, const std::string& program, const QStringList& arguments,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// What RunProgramBytes sets up in the child before the program starts.
+struct ChildSetup {
+  // Made the working folder and then removed, so that the program runs in a
+  // folder that no longer exists.
+  std::string removedWorkingFolder;
+  // Becomes the program's standard output, which is then not captured.
+  int standardOutput = -1;
+};
+
+// Runs a program with arguments passed as bytes, unchanged (QProcess would
+// pass them as UTF-8).
+ProcessResult RunProgramBytes(const std::string& program, const std::vector<std::string>& arguments,
+                              const ChildSetup& setup = {});
+
+// The environment without any display, so that host mode cannot open a window.
+QProcessEnvironment EnvironmentWithoutDisplay();
 
 // Runs a program as an ordinary user when the tests run as root (root may
 // write anywhere); skips nothing, so callers check AsOrdinaryUserWorks first.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/batch/json_writer.h"
 #include "tests/memdialog/coe_contents.h"
 #include "tests/memdialog/started_dialog.h"
 
@@ -113,8 +114,8 @@ TEST(ApplyCoeFile, ADepthTheListCannotSelectIsReportedAndNothingIsApplied) {
   auto contents = Contents("32", "5");
   contents.compName = Stated("COMPNAME", "rom");
   contents.depth = Stated("DEPTH", "32");
-  const auto stateBefore = toolkit::ToJson(d.dialog.StateSnapshot());
-  const auto formBefore = toolkit::ToJson(toolkit::SnapshotOfControls(d.form()));
+  const auto stateBefore = batch::ToJson(d.dialog.StateSnapshot());
+  const auto formBefore = batch::ToJson(toolkit::SnapshotOfControls(d.form()));
 
   EXPECT_FALSE(Load(d, contents, "/data/a.coe"));
   ASSERT_EQ(d.platform.boxes.size(), 1u);
@@ -122,8 +123,8 @@ TEST(ApplyCoeFile, ADepthTheListCannotSelectIsReportedAndNothingIsApplied) {
   EXPECT_EQ(d.platform.boxes[0].text,
             "depth \"32\" cannot be selected for address width \"9\"\nno initialization values were loaded");
   d.state().CoeFileName = "";
-  EXPECT_EQ(toolkit::ToJson(d.dialog.StateSnapshot()), stateBefore);
-  EXPECT_EQ(toolkit::ToJson(toolkit::SnapshotOfControls(d.form())), formBefore);
+  EXPECT_EQ(batch::ToJson(d.dialog.StateSnapshot()), stateBefore);
+  EXPECT_EQ(batch::ToJson(toolkit::SnapshotOfControls(d.form())), formBefore);
 }
 
 }  // namespace

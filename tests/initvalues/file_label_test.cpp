@@ -20,6 +20,8 @@ TEST(FileLabel, KeepsTheFirst20AndTheLast15OfALongerCaption) {
        "/d\xc3\xa9j\xc3\xa0/0123456789/012...6789/0123456789"},
       // A text that is not UTF-8 counts bytes.
       {"/d\xe9j\xe0/0123456789/0123456789/0123456789", "/d\xe9j\xe0/0123456789/012...6789/0123456789"},
+      // Nor does one with an overlong form (which would otherwise count as one character).
+      {"/\xe0\x80\xaf/0123456789/0123456789/0123456789", "/\xe0\x80\xaf/0123456789/0123...6789/0123456789"},
   };
   for (const auto& c : cases) EXPECT_EQ(initvalues::ShortenedForLabel(c.caption), c.shown) << c.caption;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/batch/json_writer.h"
 #include "initvalues/file_label.h"
 #include "tests/memdialog/started_dialog.h"
 
@@ -38,7 +39,7 @@ class LoadInitValues : public ::testing::Test {
   }
 
   std::string Snapshot() {
-    return toolkit::ToJson(d.dialog.StateSnapshot()) + toolkit::ToJson(toolkit::SnapshotOfControls(d.form()));
+    return batch::ToJson(d.dialog.StateSnapshot()) + batch::ToJson(toolkit::SnapshotOfControls(d.form()));
   }
 
   StartedDialog d;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/batch/json_writer.h"
 #include "tests/memdialog/started_dialog.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(MemoryDialogSnapshot, NamesEveryStateFieldInOrderWithUnsetFlagsAsNull) {
                        "HexMaxValue", "SignedLimit", "SignedLimitDigits", "UnsignedMaxValue", "UnsignedMaxDigits",
                        "FileComponentName", "FileAddressWidth", "FileDataWidth", "FileDepth", "CoeFileName",
                        "RadixIsHex", "ValuesSigned"}));
-  const std::string json = toolkit::ToJson(snapshot);
+  const std::string json = batch::ToJson(snapshot);
   EXPECT_NE(json.find(R"("Depth": "32", )"), std::string::npos);
   EXPECT_NE(json.find(R"("NormalColor": 2147483656, )"), std::string::npos);
   EXPECT_NE(json.find(R"("SignedLimit": ["1", "2", "3", "4", "7", "8", )"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,40 @@ TEST(FieldRules, LeadingNumberValue) {
       {"", 0},      {"x1", 0},      {" 1 2 ", 12},  {"12abc", 12}, {"4.5", 4.5}, {".5", 0.5},
       {"5.", 5},    {"-3", -3},     {"1e2", 100},   {"1E", 1},     {"2d1", 20},  {"&HFF", 255},
       {"&h1g", 1},  {"&O17", 15},   {"&Q1", 0},     {"1e999", HUGE_VAL},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumberValue(c.text), c.value) << c.text;
+}
+
+// The window toolkit adopts the user's locale at start-up; under a
+// comma-decimal one the C library reads "80.5" as 80.
+TEST(FieldRules, NumbersReadTheSameUnderEveryLocale) {
+  const std::string current = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-dependencies.sh makes it)";
+  }
+  EXPECT_DOUBLE_EQ(LeadingNumberValue("80.5"), 80.5);
+  EXPECT_DOUBLE_EQ(LeadingNumberValue("3.9E1"), 39);
+  EXPECT_DOUBLE_EQ(LeadingNumberValue(".5"), 0.5);
+  EXPECT_EQ(KosherDataWidth("80.5", 4, 80), 0);
+  EXPECT_EQ(KosherDataWidth("3.9E1", 4, 80), 1);
+  std::setlocale(LC_ALL, current.c_str());
+}
+
+// Beyond the range of a double a number reads as the C library reads it.
+TEST(FieldRules, NumbersBeyondADouble) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const Case cases[] = {
+      {"1e400", HUGE_VAL},
+      {"-1e400", -HUGE_VAL},
+      {"1e99999999999999999999", HUGE_VAL},
+      {std::string(400, '9'), HUGE_VAL},
+      {"0." + std::string(400, '0') + "1", 0},
+      {"1e-400", 0},
+      {"-1e-99999999999999999999", 0},
+      {std::string(400, '9') + "e-400", 1.0},  // in range after all
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumberValue(c.text), c.value) << c.text;
 }

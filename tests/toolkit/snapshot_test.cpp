@@ -2,35 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/batch/json_writer.h"
 #include "toolkit/controls.h"
 
 namespace {
 
-using toolkit::SnapshotArray;
-using toolkit::SnapshotObject;
-using toolkit::ToJson;
-
-TEST(Snapshot, WritesJsonInMemberOrder) {
-  const SnapshotObject object = {{"b", 1}, {"a", SnapshotArray{true, nullptr, "x"}}, {"c", SnapshotObject{}}};
-  EXPECT_EQ(ToJson(object), R"({"b": 1, "a": [true, null, "x"], "c": {}})");
-  EXPECT_EQ(ToJson(object, true), "{\n  \"b\": 1,\n  \"a\": [\n    true,\n    null,\n    \"x\"\n  ],\n  \"c\": {}\n}");
-}
-
-TEST(Snapshot, QuotesEveryTextAsValidJson) {
-  struct Case {
-    std::string text;
-    std::string json;
-  };
-  const Case cases[] = {
-      {"plain", R"("plain")"},
-      {"a\"b\\c", R"("a\"b\\c")"},
-      {"line\nnext\ttab\r", R"("line\nnext\ttab\r")"},
-      {std::string("\x01\x7f", 2), R"("\u0001\u007f")"},
-      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},  // UTF-8 passes
-      {"\xe9t\xe9", R"("\u00e9t\u00e9")"},  // an 8-bit character is escaped
-  };
-  for (const auto& c : cases) EXPECT_EQ(toolkit::JsonQuote(c.text), c.json) << c.text;
-}
+using batch::ToJson;
 
 class SmallForm : public toolkit::Form {
  public:

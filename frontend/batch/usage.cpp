@@ -1,0 +1,35 @@
+#include "frontend/batch/usage.h"
+
+#include <ostream>
+
+#include "toolkit/platform.h"
+
+namespace batch {
+
+int ReportUsageError(std::ostream& err, const std::string& programName, const std::string& problem) {
+  err << programName << ": " << problem << "\nTry '" << programName << " --help'.\n";
+  err.flush();
+  return static_cast<int>(toolkit::ExitStatus::Usage);
+}
+
+int ReportUnexpectedError(std::ostream& err, const std::string& programName, const std::string& what) {
+  err << programName << ": unexpected error: " << what << '\n';
+  err.flush();
+  return static_cast<int>(toolkit::ExitStatus::Unexpected);
+}
+
+std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions) {
+  return "\nExit status:\n"
+         "  0  generated, or cancelled (or the window closed)\n"
+         "  1  batch mode: Generate refused the parameters, or a coefficient file was not loaded\n"
+         "  2  the command line is wrong\n"
+         "  3  FOLDER/coreargs.dat could not be written\n"
+         "  4  no display to open the window on; coreargs.dat holds the cancel form\n"
+         "  5  standard output could not be written\n"
+         "  6  an unexpected error; coreargs.dat is left as it was\n"
+         "\nExamples:\n"
+         "  " + programName + " /projects/soc/cores/core1\n"
+         "  " + programName + " --batch " + batchExampleActions + " /tmp/core1\n";
+}
+
+}  // namespace batch
