@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "coe/byte_runs.h"
 #include "coe/checks.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
@@ -115,9 +116,9 @@ void ScanFile(InputFile& file, Scanner& scanner) {
     while (i < count) {
       if (!inLine && buffer[i] == '\n') {
         // A run of lone line feeds: empty lines, counted in one go.
-        const std::size_t run = i;
-        while (i < count && buffer[i] == '\n') ++i;
-        scanner.EmptyLines(i - run);
+        const std::size_t run = RunLength(std::string_view(buffer.data() + i, count - i), '\n');
+        scanner.EmptyLines(run);
+        i += run;
         continue;
       }
       const std::size_t end = lineEnds.Next(i);

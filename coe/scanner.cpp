@@ -1,6 +1,9 @@
 #include "coe/scanner.h"
 
+#include <algorithm>
 #include <string>
+
+#include "coe/byte_runs.h"
 
 namespace coe {
 
@@ -33,15 +36,6 @@ int HeaderKeywordIndex(const FileText& keyword) {
 }
 
 }  // namespace
-
-void Scanner::BeginLine() {
-  ++lineNumber_;
-  state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
-  loopEnded_ = false;
-  lineText_.Clear();
-  keyword_.Clear();
-  value_.Clear();
-}
 
 // One step of the state machine: c is the character in upper case, raw as in
 // the file. Keywords and data values take c, header values take raw.
@@ -143,11 +137,7 @@ void Scanner::Step(char c, char raw) {
   }
 }
 
-void Scanner::Feed(std::string_view piece) {
-  if (!loopEnded_) Scan(piece);
-  // A line that ended at its ";" without a fault (a comment, a data line or a
-  // whole statement) never shows its text: only other lines are quoted.
-  if (loopEnded_ && !errorFound_) return;
+void Scanner::QuoteLine(std::string_view piece) {
   // The syntax message quotes the first 200 characters of the line; a 201st
   // tells it that the line runs on.
   const std::uint64_t quoted = lineText_.Length();
@@ -202,9 +192,10 @@ std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
 // Step, which ends the line or fails) or the end of the piece.
 std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
   while (i < piece.size()) {
+    if (OnlyCounting()) return CountDataValues(piece, i);
     const char c = piece[i];
     if (c == ';') return i;
-    if (IsBlank(c) || c == ',') {
+    if (IsDataSeparator(c)) {
       state_ = ScanState::BetweenValues;
       ++i;
       continue;
@@ -218,6 +209,23 @@ std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
     i = end;
   }
   return i;
+}
+
+// Every value from here on is only counted: the stored ones are complete.
+bool Scanner::OnlyCounting() const {
+  const auto stored = static_cast<long long>(kMaxStoredValues);
+  return file_.valueCount > stored || (file_.valueCount == stored && state_ == ScanState::BetweenValues);
+}
+
+// Counts the values up to a ";" or the end of the piece in one go, as
+// ScanDataValues would one by one; returns where it stopped.
+std::size_t Scanner::CountDataValues(std::string_view piece, std::size_t from) {
+  const std::size_t end = std::min(piece.find(';', from), piece.size());
+  if (end == from) return end;
+  const std::string_view run = piece.substr(from, end - from);
+  file_.valueCount += static_cast<long long>(CountValueStarts(run, state_ == ScanState::BetweenValues));
+  state_ = IsDataSeparator(run.back()) ? ScanState::BetweenValues : ScanState::InDataValue;
+  return end;
 }
 
 void Scanner::Fail() {
@@ -234,12 +242,11 @@ void Scanner::AppendToDataValue(std::string_view run) {
   if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().AppendUpperCase(run);
 }
 
-void Scanner::EndLine() {
+void Scanner::JudgeLine() {
   if (errorFound_) {
     reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
     return;
   }
-  if (inData_ || state_ == ScanState::LineStart) return;  // blank, comment, DATA or data line
   if (keyword_.Empty() || value_.Empty()) {
     errorFound_ = true;
     reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
