@@ -166,7 +166,7 @@ CoeFileContents Contents(const ScannedFile& file, const ValuesInUse& inUse) {
   contents.valuesSigned = inUse.isSigned;
   contents.initValues.fill(rules::TruncateLeadingZerosAndSpaces(inUse.defaultValue));
   for (std::size_t i = 0; i < file.dataValues.size(); ++i) {
-    contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].Kept());
+    contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].text.Kept());
   }
   return contents;
 }
@@ -178,8 +178,8 @@ const rules::WidthTables& StandardTables() {
 
 }  // namespace
 
-std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, toolkit::Platform& platform) {
-  Reporter reporter(platform, context.appTitle, context.path);
+std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const MessageSink& sink) {
+  Reporter reporter(sink, context.path);
   Scanner scanner(reporter);
   {
     InputFile file(context.path, context.read != nullptr ? context.read : ::read);

@@ -235,27 +235,27 @@ void Scanner::Fail() {
 
 void Scanner::StartDataValue() {
   ++file_.valueCount;
-  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.emplace_back();
+  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.push_back({lineNumber_, {}});
 }
 
 void Scanner::AppendToDataValue(std::string_view run) {
-  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().AppendUpperCase(run);
+  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().text.AppendUpperCase(run);
 }
 
 void Scanner::JudgeLine() {
   if (errorFound_) {
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
+    reporter_.ShowWithLinePrefix(lineNumber_, Quoted(lineText_));
     return;
   }
   if (keyword_.Empty() || value_.Empty()) {
     errorFound_ = true;
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
+    reporter_.ShowWithLinePrefix(lineNumber_, Quoted(lineText_));
     return;
   }
   const int index = HeaderKeywordIndex(keyword_);
   if (index < 0) {
     errorFound_ = true;
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + "unknown keyword - " + keyword_.Shown());
+    reporter_.ShowWithLinePrefix(lineNumber_, "unknown keyword - " + keyword_.Shown());
     return;
   }
   file_.records[static_cast<std::size_t>(index)] = {lineNumber_, keyword_.Kept(), value_};

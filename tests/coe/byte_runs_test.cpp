@@ -63,8 +63,13 @@ TEST(ByteRuns, ValueStartsOfTypicalRuns) {
     std::uint64_t starts;
   };
   const Case cases[] = {
-      {"", true, 0},        {"1", true, 1},         {"1", false, 0},     {",,\t ", true, 0},
-      {"12, 34", false, 1}, {" 12,34\t5", false, 3}, {"ff ,,ee", true, 2},
+      {"", true, 0},
+      {"1", true, 1},
+      {"1", false, 0},
+      {",,\t ", true, 0},
+      {"12, 34", false, 1},
+      {" 12,34\t5", false, 3},
+      {"ff ,,ee", true, 2},
       // Every value starts after a separator: far more values than one block holds.
       {[] {
          std::string run;
