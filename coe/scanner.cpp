@@ -153,21 +153,31 @@ void Scanner::EmptyLines(std::uint64_t count) {
 
 // Steps through the piece one character at a time, except where a run of
 // characters would each only be appended or passed over: those runs (the hot
-// path of a long line) are taken whole.
+// path of a long line), and a ";" that ends a comment or data line after
+// them, are taken whole.
 void Scanner::Scan(std::string_view piece) {
   std::size_t i = 0;
   while (!loopEnded_) {
     i = ScanRun(piece, i);
-    if (i == piece.size()) return;
+    if (loopEnded_ || i == piece.size()) return;
     const char raw = piece[i++];
     Step(UpperCase(raw), raw);
   }
 }
 
 // Takes the run at `from` that the state appends or passes over, as Step would
-// one character at a time; returns where the run ends.
+// one character at a time; returns where the run ends (past the ";" when one
+// ended the line).
 std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
   switch (state_) {
+    case ScanState::LineStart: {
+      // Blanks are passed over; a ";" after them ends a comment line, the
+      // commonest line of a large file.
+      while (from < piece.size() && IsBlank(piece[from])) ++from;
+      if (from == piece.size() || piece[from] != ';') return from;
+      loopEnded_ = true;
+      return from + 1;
+    }
     case ScanState::InKeyword: {
       // A keyword of fewer than four letters may still become "DATA".
       if (keyword_.Length() < 4) return from;
@@ -188,13 +198,22 @@ std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
   }
 }
 
-// Data values and the blanks and commas between them, up to a ";" (left to
-// Step, which ends the line or fails) or the end of the piece.
+// Data values and the blanks and commas between them, up to the end of the
+// piece or a ";", which ends the line once the file has a value (before that
+// it is left to Step, which fails the line).
 std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
   while (i < piece.size()) {
-    if (OnlyCounting()) return CountDataValues(piece, i);
     const char c = piece[i];
-    if (c == ';') return i;
+    if (c == ';') {
+      if (file_.valueCount == 0) return i;
+      state_ = ScanState::BetweenValues;
+      loopEnded_ = true;
+      return i + 1;
+    }
+    if (OnlyCounting()) {
+      i = CountDataValues(piece, i);
+      continue;
+    }
     if (IsDataSeparator(c)) {
       state_ = ScanState::BetweenValues;
       ++i;
