@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "coe/coe_reader.h"
 #include "tests/coe/coe_test_support.h"
@@ -17,8 +18,8 @@ constexpr std::uint64_t kLargeFileSize = 100'000'000;
 void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
   for (auto _ : state) {
-    testsupport::RecordingPlatform platform;
-    const auto contents = coe::ReadCoeFile(coetest::DialogContext(path), platform);
+    std::vector<coe::FileMessage> messages;
+    const auto contents = coe::ReadCoeFile(coetest::DialogContext(path), coetest::Collect(messages));
     if (contents.has_value() != loads) state.SkipWithError("the file was not read as expected");
     benchmark::DoNotOptimize(contents);
   }

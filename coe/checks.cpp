@@ -39,12 +39,15 @@ Checks::Checks(const CoeReadContext& context, const rules::WidthTables& tables, 
   if (!depth.Empty() && depth.AllCharacters(IsDigit)) inUse_.depth = depth;
 }
 
-void Checks::Fail(const std::string& message) {
-  reporter_.Show(message);
+void Checks::Fail(long line, const std::string& message) {
+  reporter_.Show(line, message);
   errorFound_ = true;
 }
 
-std::string Checks::Prefix(HeaderKeyword keyword) const { return reporter_.LinePrefix(file_.record(keyword).line); }
+void Checks::FailOnStatement(HeaderKeyword keyword, const std::string& rest) {
+  reporter_.ShowWithLinePrefix(file_.record(keyword).line, rest);
+  errorFound_ = true;
+}
 
 std::optional<int> Checks::UsableWidth(const FileText& width, int min, int max) const {
   if (width.OverLong() || rules::KosherDataWidth(width.Kept(), min, max) == 0) return std::nullopt;
@@ -59,8 +62,8 @@ std::optional<int> Checks::UsableWidth(const FileText& width, int min, int max) 
 std::optional<int> Checks::AddressWidthInUse() {
   const auto width = UsableWidth(inUse_.addressWidth, context_.minAddressWidth, context_.maxAddressWidth);
   if (!width && !file_.record(HeaderKeyword::AddressWidth).given()) {
-    Fail("no address width in file and illegal address width " + Quoted(inUse_.addressWidth) + " in dialog" +
-         BitsRange(context_.minAddressWidth, context_.maxAddressWidth));
+    Fail(kWholeFile, "no address width in file and illegal address width " + Quoted(inUse_.addressWidth) +
+                         " in dialog" + BitsRange(context_.minAddressWidth, context_.maxAddressWidth));
   }
   return width;
 }
@@ -71,8 +74,8 @@ std::optional<int> Checks::DataWidthInUse() {
   const int max = std::min(context_.maxDataWidth, rules::kLastTableWidth);
   const auto width = UsableWidth(inUse_.dataWidth, min, max);
   if (!width && !file_.record(HeaderKeyword::DataWidth).given()) {
-    Fail("no data width in file and illegal data width " + Quoted(inUse_.dataWidth) + " in dialog" +
-         BitsRange(context_.minDataWidth, context_.maxDataWidth));
+    Fail(kWholeFile, "no data width in file and illegal data width " + Quoted(inUse_.dataWidth) + " in dialog" +
+                         BitsRange(context_.minDataWidth, context_.maxDataWidth));
   }
   return width;
 }
@@ -91,19 +94,19 @@ void Checks::CheckCompName() {
   const ScannedRecord& record = file_.record(HeaderKeyword::CompName);
   if (!record.given()) return;
   const FileText& v = record.value;
-  const std::string prefix = Prefix(HeaderKeyword::CompName);
+  const HeaderKeyword keyword = HeaderKeyword::CompName;
   if (v.Length() > 8) {
-    Fail(prefix + "component name " + Quoted(v) + " exceeds 8 characters");
+    FailOnStatement(keyword, "component name " + Quoted(v) + " exceeds 8 characters");
   } else if (!v.AllCharacters(IsNameCharacter)) {
-    Fail(prefix + "illegal component name " + Quoted(v) + " specified");
+    FailOnStatement(keyword, "illegal component name " + Quoted(v) + " specified");
   }
   if (!v.OverLong() && UpperCase(v.Kept()) == context_.reservedName) {
-    Fail(prefix + "component name " + Quoted(v) + " is a reserved keyword");
+    FailOnStatement(keyword, "component name " + Quoted(v) + " is a reserved keyword");
   } else if (IsDigit(v.Kept().front())) {
     // What KosherComponentName still rejects here; a control character has
     // been reported as an illegal character above.
-    Fail(prefix + "illegal component name " + Quoted(v) + " specified" + kLineFeed +
-         "(names must not begin with a number)");
+    FailOnStatement(keyword, "illegal component name " + Quoted(v) + " specified" + kLineFeed +
+                                 "(names must not begin with a number)");
   }
 }
 
@@ -112,10 +115,10 @@ void Checks::CheckWidth(HeaderKeyword keyword, int min, int max, FileText& inUse
   if (!record.given()) return;
   const FileText& v = record.value;
   if (!PassesDigitTest(v)) {
-    Fail(Prefix(keyword) + "illegal width " + Quoted(v) + " specified" + " (must be an unsigned integer)");
+    FailOnStatement(keyword, "illegal width " + Quoted(v) + " specified" + " (must be an unsigned integer)");
   }
   if (!errorFound_ && (v.OverLong() || rules::KosherDataWidth(v.Kept(), min, max) == 0)) {
-    Fail(Prefix(keyword) + "illegal width " + Quoted(v) + " specified" + BitsRange(min, max));
+    FailOnStatement(keyword, "illegal width " + Quoted(v) + " specified" + BitsRange(min, max));
   }
   if (!errorFound_) inUse = v;
 }
@@ -129,8 +132,9 @@ void Checks::CheckDepth() {
     return;
   }
   const FileText& v = record.value;
-  const std::string start = Prefix(HeaderKeyword::Depth) + "illegal depth " + Quoted(v) + " specified";
-  if (!PassesDigitTest(v)) Fail(start + " (must be an unsigned integer)");
+  const HeaderKeyword keyword = HeaderKeyword::Depth;
+  const std::string start = "illegal depth " + Quoted(v) + " specified";
+  if (!PassesDigitTest(v)) FailOnStatement(keyword, start + " (must be an unsigned integer)");
   if (errorFound_) return;
   inUse_.depth = v;
   const auto a = AddressWidthInUse();
@@ -139,14 +143,14 @@ void Checks::CheckDepth() {
   const long long top = 1LL << *a;
   const long long bottom = (1LL << (*a - 1)) + 16;
   if (*a == 4 && d != 16) {
-    Fail(start + ", depth can only be 16 for 4-bit address width");
+    FailOnStatement(keyword, start + ", depth can only be 16 for 4-bit address width");
   } else if (*a == 5 && d != 32) {
-    Fail(start + ", depth can only be 32 for 5-bit address width");
+    FailOnStatement(keyword, start + ", depth can only be 32 for 5-bit address width");
   } else if (*a != 4 && *a != 5 && (d > top || d < bottom)) {
-    Fail(start + ", depth must less than " + std::to_string(top) + " greater than " + std::to_string(bottom) +
-         " and a multiple of 16");
+    FailOnStatement(keyword, start + ", depth must less than " + std::to_string(top) + " greater than " +
+                                 std::to_string(bottom) + " and a multiple of 16");
   } else if (*a != 4 && *a != 5 && std::fmod(d, 16) != 0) {
-    Fail(start + ", depth must be a multiple of 16");
+    FailOnStatement(keyword, start + ", depth must be a multiple of 16");
   }
 }
 
@@ -158,7 +162,7 @@ void Checks::CheckRadix() {
   } else if (record.value.Is("10")) {
     inUse_.radixIsHex = false;
   } else {
-    Fail(Prefix(HeaderKeyword::Radix) + "illegal radix " + Quoted(record.value) + " (radix must be 10 or 16)");
+    FailOnStatement(HeaderKeyword::Radix, "illegal radix " + Quoted(record.value) + " (radix must be 10 or 16)");
   }
 }
 
@@ -170,7 +174,7 @@ void Checks::CheckSigned() {
   } else if (upper == "FALSE") {
     inUse_.isSigned = false;
   } else {
-    Fail(Prefix(HeaderKeyword::Signed) + Quoted(record.value) + " was specified (value must be true or false)");
+    FailOnStatement(HeaderKeyword::Signed, Quoted(record.value) + " was specified (value must be true or false)");
   }
 }
 
@@ -190,9 +194,9 @@ void Checks::CheckDefault() {
 }
 
 void Checks::CheckHexDefault(const FileText& v) {
-  const std::string start = Prefix(HeaderKeyword::Default) + "illegal default value " + Quoted(v) + " for ";
+  const std::string start = "illegal default value " + Quoted(v) + " for ";
   if (!v.AllCharacters([](char c) { return IsHexDigit(UpperCase(c)); })) {
-    Fail(start + "radix 16");
+    FailOnStatement(HeaderKeyword::Default, start + "radix 16");
     return;
   }
   const auto w = DataWidthInUse();
@@ -200,41 +204,41 @@ void Checks::CheckHexDefault(const FileText& v) {
   // Judged by value: leading zeros do not count.
   const std::string t = rules::TruncateLeadingZerosAndSpaces(UpperCase(v.Kept()));
   if (v.OverLong() || !rules::FitsLimit(t, tables_.hexDigitCount(*w), tables_.hexMaxValue(*w))) {
-    Fail(start + std::to_string(*w) + "-bit data width");
+    FailOnStatement(HeaderKeyword::Default, start + std::to_string(*w) + "-bit data width");
   }
 }
 
 void Checks::CheckUnsignedDefault(const FileText& v) {
   if (!v.AllCharacters(IsDigit)) {
-    Fail(Prefix(HeaderKeyword::Default) + "illegal default value " + Quoted(v) + " for unsigned radix 10 data");
+    FailOnStatement(HeaderKeyword::Default, "illegal default value " + Quoted(v) + " for unsigned radix 10 data");
     return;
   }
   const auto w = DataWidthInUse();
   if (!w) return;
   // Judged as written: an over-long text is longer than any limit.
   if (!rules::FitsLimit(v.Kept(), tables_.unsignedMaxDigits(*w), tables_.unsignedMaxValue(*w))) {
-    Fail(Prefix(HeaderKeyword::Default) + "illegal default value" + Quoted(v) + " for unsigned decimal " +
-         std::to_string(*w) + "-bit data");
+    FailOnStatement(HeaderKeyword::Default,
+                    "illegal default value" + Quoted(v) + " for unsigned decimal " + std::to_string(*w) + "-bit data");
   }
 }
 
 void Checks::CheckSignedDefault(const FileText& v) {
   const bool negative = v.Kept().front() == '-';
   const rules::Sign sign = negative ? rules::Sign::Negative : rules::Sign::Positive;
-  const std::string start = Prefix(HeaderKeyword::Default) + "illegal default value " + Quoted(v) + " for ";
+  const std::string start = "illegal default value " + Quoted(v) + " for ";
   // The kept characters come first, in order: position 0 is the sign's place.
   std::size_t position = 0;
   const bool digits = v.AllCharacters([&](char c) { return (negative && position++ == 0) || IsDigit(c); });
   // A lone "-" has no digits: it is no value.
   if (!digits || v.Length() == (negative ? 1u : 0u)) {
-    Fail(start + "signed radix 10 data");
+    FailOnStatement(HeaderKeyword::Default, start + "signed radix 10 data");
     return;
   }
   const auto w = DataWidthInUse();
   if (!w) return;
   const std::string t = v.Kept().substr(negative ? 1 : 0);
   if (!rules::FitsLimit(t, tables_.signedLimitDigits(sign, *w), tables_.signedLimit(sign, *w))) {
-    Fail(start + "signed decimal " + std::to_string(*w) + "-bit data");
+    FailOnStatement(HeaderKeyword::Default, start + "signed decimal " + std::to_string(*w) + "-bit data");
   }
 }
 
@@ -243,20 +247,21 @@ void Checks::CountCheck() {
   const std::string count = std::to_string(n);
   if (inUse_.defaultSpecified) {
     if (inUse_.depth && n > NumericValue(*inUse_.depth)) {
-      Fail(count + " initialization values specified, maximum allowed is " + inUse_.depth->Shown());
+      Fail(kWholeFile, count + " initialization values specified, maximum allowed is " + inUse_.depth->Shown());
     }
   } else if (n > static_cast<long long>(kMaxStoredValues)) {
-    Fail(count + " initialization values specified, maximum allowed is " + std::to_string(kMaxStoredValues));
+    Fail(kWholeFile,
+         count + " initialization values specified, maximum allowed is " + std::to_string(kMaxStoredValues));
   } else if (inUse_.depth && n < NumericValue(*inUse_.depth)) {
-    Fail("Too few initialization values specified (or default value omitted) - " + inUse_.depth->Shown() +
-         " required");
+    Fail(kWholeFile,
+         "Too few initialization values specified (or default value omitted) - " + inUse_.depth->Shown() + " required");
   }
 }
 
 void Checks::DataChecks() {
   const bool hex = inUse_.radixIsHex;
   const bool isSigned = inUse_.isSigned;
-  for (const FileText& value : file_.dataValues) {
+  for (const auto& [line, value] : file_.dataValues) {
     std::size_t position = 0;
     const bool legal = value.AllCharacters([&](char c) {
       const bool first = position++ == 0;
@@ -265,7 +270,7 @@ void Checks::DataChecks() {
     });
     // A lone "-" is no number; a value too long to keep whole is refused.
     if (!legal || value.Is("-") || value.OverLong()) {
-      Fail("error in data.  " + value.Shown() + " is an illegal value for radix " + (hex ? "16" : "10"));
+      Fail(line, "error in data.  " + value.Shown() + " is an illegal value for radix " + (hex ? "16" : "10"));
       return;
     }
   }

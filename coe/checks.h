@@ -38,8 +38,10 @@ class Checks {
   const ValuesInUse& inUse() const { return inUse_; }
 
  private:
-  void Fail(const std::string& message);
-  std::string Prefix(HeaderKeyword keyword) const;
+  // Shows the message, about the line or the whole file (kWholeFile), and marks the failure.
+  void Fail(long line, const std::string& message);
+  // The same about the line of the keyword's statement, named in the message's first line.
+  void FailOnStatement(HeaderKeyword keyword, const std::string& rest);
   std::optional<int> UsableWidth(const FileText& width, int min, int max) const;
   std::optional<int> AddressWidthInUse();
   std::optional<int> DataWidthInUse();

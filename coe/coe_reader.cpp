@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "coe/byte_runs.h"
 #include "coe/checks.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
@@ -115,9 +116,9 @@ void ScanFile(InputFile& file, Scanner& scanner) {
     while (i < count) {
       if (!inLine && buffer[i] == '\n') {
         // A run of lone line feeds: empty lines, counted in one go.
-        const std::size_t run = i;
-        while (i < count && buffer[i] == '\n') ++i;
-        scanner.EmptyLines(i - run);
+        const std::size_t run = RunLength(std::string_view(buffer.data() + i, count - i), '\n');
+        scanner.EmptyLines(run);
+        i += run;
         continue;
       }
       const std::size_t end = lineEnds.Next(i);
@@ -165,7 +166,7 @@ CoeFileContents Contents(const ScannedFile& file, const ValuesInUse& inUse) {
   contents.valuesSigned = inUse.isSigned;
   contents.initValues.fill(rules::TruncateLeadingZerosAndSpaces(inUse.defaultValue));
   for (std::size_t i = 0; i < file.dataValues.size(); ++i) {
-    contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].Kept());
+    contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].text.Kept());
   }
   return contents;
 }
@@ -177,8 +178,8 @@ const rules::WidthTables& StandardTables() {
 
 }  // namespace
 
-std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, toolkit::Platform& platform) {
-  Reporter reporter(platform, context.appTitle, context.path);
+std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const MessageSink& sink) {
+  Reporter reporter(sink, context.path);
   Scanner scanner(reporter);
   {
     InputFile file(context.path, context.read != nullptr ? context.read : ::read);

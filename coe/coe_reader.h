@@ -1,6 +1,6 @@
 // Reading a coefficient file: scanning it into header records and data
-// values, then judging what was read. Every problem is shown to the user in a
-// message box the moment it is found.
+// values, then judging what was read. Every problem is passed to the message
+// sink the moment it is found.
 #pragma once
 
 #include <sys/types.h>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "coe/message_sink.h"
 #include "rules/width_tables.h"
-#include "toolkit/platform.h"
 
 namespace coe {
 
@@ -24,7 +24,6 @@ using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t size);
 // What the reader needs of the dialog.
 struct CoeReadContext {
   std::string path;          // as the load command passed it; named in every line message
-  std::string appTitle;      // title of every message box
   std::string reservedName;  // "BRELT", "TWINOX", "CLAVO"
   std::string addressWidth;  // the dialog's field texts, used where the file gives none
   std::string dataWidth;
@@ -62,15 +61,14 @@ struct CoeFileContents {
 inline constexpr const char* kNotARegularFile = "Not a regular file";
 
 struct CoeReadFailure : std::runtime_error {
-  CoeReadFailure(int number, const std::string& description)
-      : std::runtime_error(description), errorNumber(number) {}
+  CoeReadFailure(int number, const std::string& description) : std::runtime_error(description), errorNumber(number) {}
   int errorNumber;
 };
 
 // Scans and judges the file. Returns the contents when nothing failed;
-// otherwise every message has been shown and the result is empty. Throws
+// otherwise every message has gone to the sink and the result is empty. Throws
 // CoeReadFailure when the file cannot be opened or read; the file is closed on
 // every way out.
-std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, toolkit::Platform& platform);
+std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const MessageSink& sink);
 
 }  // namespace coe

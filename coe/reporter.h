@@ -1,32 +1,33 @@
-// Shows the reader's messages: one modal box each, under the program's title.
+// Passes the reader's messages on to the message sink, one each, with the
+// line of the file each is about.
 #pragma once
 
 #include <string>
 #include <utility>
 
 #include "coe/file_text.h"
-#include "toolkit/platform.h"
+#include "coe/message_sink.h"
 
 namespace coe {
 
 inline constexpr char kLineFeed = '\n';
 inline constexpr char kQuote = '"';
+inline constexpr long kWholeFile = 0;
 
 class Reporter {
  public:
-  Reporter(toolkit::Platform& platform, std::string title, std::string path)
-      : platform_(platform), title_(std::move(title)), path_(std::move(path)) {}
+  Reporter(const MessageSink& sink, std::string path) : sink_(sink), path_(std::move(path)) {}
 
-  void Show(const std::string& text) { platform_.MessageBox(title_, text); }
-
-  // "error on line n of file <path>", then a line feed.
-  std::string LinePrefix(long line) const {
-    return "error on line " + std::to_string(line) + " of file " + path_ + kLineFeed;
+  // A message about a line, or about the whole file when the line is kWholeFile.
+  void Show(long line, const std::string& text) { sink_({line, text}); }
+  // A message about a line that names it: "error on line n of file <path>",
+  // a line feed, then the rest.
+  void ShowWithLinePrefix(long line, const std::string& rest) {
+    Show(line, "error on line " + std::to_string(line) + " of file " + path_ + kLineFeed + rest);
   }
 
  private:
-  toolkit::Platform& platform_;
-  std::string title_;
+  const MessageSink& sink_;
   std::string path_;
 };
 

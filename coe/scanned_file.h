@@ -25,10 +25,15 @@ struct ScannedRecord {
   bool given() const { return line > 0; }
 };
 
+struct DataValue {
+  long line = 0;  // where the value begins
+  FileText text;  // upper case
+};
+
 struct ScannedFile {
   std::array<ScannedRecord, 7> records;
-  std::vector<FileText> dataValues;  // upper case; the first kMaxStoredValues only
-  long long valueCount = 0;          // every data value of the file
+  std::vector<DataValue> dataValues;  // the first kMaxStoredValues only
+  long long valueCount = 0;           // every data value of the file
 
   ScannedRecord& record(HeaderKeyword keyword) { return records[static_cast<std::size_t>(keyword)]; }
   const ScannedRecord& record(HeaderKeyword keyword) const { return records[static_cast<std::size_t>(keyword)]; }

@@ -1,6 +1,9 @@
 #include "coe/scanner.h"
 
+#include <algorithm>
 #include <string>
+
+#include "coe/byte_runs.h"
 
 namespace coe {
 
@@ -33,15 +36,6 @@ int HeaderKeywordIndex(const FileText& keyword) {
 }
 
 }  // namespace
-
-void Scanner::BeginLine() {
-  ++lineNumber_;
-  state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
-  loopEnded_ = false;
-  lineText_.Clear();
-  keyword_.Clear();
-  value_.Clear();
-}
 
 // One step of the state machine: c is the character in upper case, raw as in
 // the file. Keywords and data values take c, header values take raw.
@@ -143,11 +137,7 @@ void Scanner::Step(char c, char raw) {
   }
 }
 
-void Scanner::Feed(std::string_view piece) {
-  if (!loopEnded_) Scan(piece);
-  // A line that ended at its ";" without a fault (a comment, a data line or a
-  // whole statement) never shows its text: only other lines are quoted.
-  if (loopEnded_ && !errorFound_) return;
+void Scanner::QuoteLine(std::string_view piece) {
   // The syntax message quotes the first 200 characters of the line; a 201st
   // tells it that the line runs on.
   const std::uint64_t quoted = lineText_.Length();
@@ -163,21 +153,31 @@ void Scanner::EmptyLines(std::uint64_t count) {
 
 // Steps through the piece one character at a time, except where a run of
 // characters would each only be appended or passed over: those runs (the hot
-// path of a long line) are taken whole.
+// path of a long line), and a ";" that ends a comment or data line after
+// them, are taken whole.
 void Scanner::Scan(std::string_view piece) {
   std::size_t i = 0;
   while (!loopEnded_) {
     i = ScanRun(piece, i);
-    if (i == piece.size()) return;
+    if (loopEnded_ || i == piece.size()) return;
     const char raw = piece[i++];
     Step(UpperCase(raw), raw);
   }
 }
 
 // Takes the run at `from` that the state appends or passes over, as Step would
-// one character at a time; returns where the run ends.
+// one character at a time; returns where the run ends (past the ";" when one
+// ended the line).
 std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
   switch (state_) {
+    case ScanState::LineStart: {
+      // Blanks are passed over; a ";" after them ends a comment line, the
+      // commonest line of a large file.
+      while (from < piece.size() && IsBlank(piece[from])) ++from;
+      if (from == piece.size() || piece[from] != ';') return from;
+      loopEnded_ = true;
+      return from + 1;
+    }
     case ScanState::InKeyword: {
       // A keyword of fewer than four letters may still become "DATA".
       if (keyword_.Length() < 4) return from;
@@ -198,13 +198,23 @@ std::size_t Scanner::ScanRun(std::string_view piece, std::size_t from) {
   }
 }
 
-// Data values and the blanks and commas between them, up to a ";" (left to
-// Step, which ends the line or fails) or the end of the piece.
+// Data values and the blanks and commas between them, up to the end of the
+// piece or a ";", which ends the line once the file has a value (before that
+// it is left to Step, which fails the line).
 std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
   while (i < piece.size()) {
     const char c = piece[i];
-    if (c == ';') return i;
-    if (IsBlank(c) || c == ',') {
+    if (c == ';') {
+      if (file_.valueCount == 0) return i;
+      state_ = ScanState::BetweenValues;
+      loopEnded_ = true;
+      return i + 1;
+    }
+    if (OnlyCounting()) {
+      i = CountDataValues(piece, i);
+      continue;
+    }
+    if (IsDataSeparator(c)) {
       state_ = ScanState::BetweenValues;
       ++i;
       continue;
@@ -220,6 +230,23 @@ std::size_t Scanner::ScanDataValues(std::string_view piece, std::size_t i) {
   return i;
 }
 
+// Every value from here on is only counted: the stored ones are complete.
+bool Scanner::OnlyCounting() const {
+  const auto stored = static_cast<long long>(kMaxStoredValues);
+  return file_.valueCount > stored || (file_.valueCount == stored && state_ == ScanState::BetweenValues);
+}
+
+// Counts the values up to a ";" or the end of the piece in one go, as
+// ScanDataValues would one by one; returns where it stopped.
+std::size_t Scanner::CountDataValues(std::string_view piece, std::size_t from) {
+  const std::size_t end = std::min(piece.find(';', from), piece.size());
+  if (end == from) return end;
+  const std::string_view run = piece.substr(from, end - from);
+  file_.valueCount += static_cast<long long>(CountValueStarts(run, state_ == ScanState::BetweenValues));
+  state_ = IsDataSeparator(run.back()) ? ScanState::BetweenValues : ScanState::InDataValue;
+  return end;
+}
+
 void Scanner::Fail() {
   errorFound_ = true;
   loopEnded_ = true;
@@ -227,28 +254,27 @@ void Scanner::Fail() {
 
 void Scanner::StartDataValue() {
   ++file_.valueCount;
-  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.emplace_back();
+  if (file_.dataValues.size() < kMaxStoredValues) file_.dataValues.push_back({lineNumber_, {}});
 }
 
 void Scanner::AppendToDataValue(std::string_view run) {
-  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().AppendUpperCase(run);
+  if (file_.valueCount <= static_cast<long long>(kMaxStoredValues)) file_.dataValues.back().text.AppendUpperCase(run);
 }
 
-void Scanner::EndLine() {
+void Scanner::JudgeLine() {
   if (errorFound_) {
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
+    reporter_.ShowWithLinePrefix(lineNumber_, Quoted(lineText_));
     return;
   }
-  if (inData_ || state_ == ScanState::LineStart) return;  // blank, comment, DATA or data line
   if (keyword_.Empty() || value_.Empty()) {
     errorFound_ = true;
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + Quoted(lineText_));
+    reporter_.ShowWithLinePrefix(lineNumber_, Quoted(lineText_));
     return;
   }
   const int index = HeaderKeywordIndex(keyword_);
   if (index < 0) {
     errorFound_ = true;
-    reporter_.Show(reporter_.LinePrefix(lineNumber_) + "unknown keyword - " + keyword_.Shown());
+    reporter_.ShowWithLinePrefix(lineNumber_, "unknown keyword - " + keyword_.Shown());
     return;
   }
   file_.records[static_cast<std::size_t>(index)] = {lineNumber_, keyword_.Kept(), value_};

@@ -32,13 +32,30 @@ class Scanner {
  public:
   explicit Scanner(Reporter& reporter) : reporter_(reporter) {}
 
-  void BeginLine();
+  // BeginLine, Feed and EndLine run once a line: their quick ways out are
+  // kept here, where the caller's compiler can inline them.
+  void BeginLine() {
+    ++lineNumber_;
+    state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
+    loopEnded_ = false;
+    lineText_.Clear();
+    keyword_.Clear();
+    value_.Clear();
+  }
   // The same as that many lines with nothing on them.
   void EmptyLines(std::uint64_t count);
   // The next characters of the line as they stand in the file (no line end).
-  void Feed(std::string_view piece);
+  void Feed(std::string_view piece) {
+    if (!loopEnded_) Scan(piece);
+    // A line that ended at its ";" without a fault (a comment, a data line or a
+    // whole statement) never shows its text: only other lines are quoted.
+    if (!loopEnded_ || errorFound_) QuoteLine(piece);
+  }
   // Judges the line; on a fault shows its message and stops the scan.
-  void EndLine();
+  void EndLine() {
+    // A blank, comment, DATA or data line that did not fail has nothing to judge.
+    if (errorFound_ || (!inData_ && state_ != ScanState::LineStart)) JudgeLine();
+  }
 
   // A line could not be read: no further line is to be scanned.
   bool Failed() const { return errorFound_; }
@@ -51,6 +68,8 @@ class Scanner {
   const ScannedFile& file() const { return file_; }
 
  private:
+  void QuoteLine(std::string_view piece);
+  void JudgeLine();
   void Fail();
   void StartDataValue();
   void AppendToDataValue(std::string_view run);
@@ -58,6 +77,8 @@ class Scanner {
   void Scan(std::string_view piece);
   std::size_t ScanRun(std::string_view piece, std::size_t from);
   std::size_t ScanDataValues(std::string_view piece, std::size_t i);
+  bool OnlyCounting() const;
+  std::size_t CountDataValues(std::string_view piece, std::size_t from);
 
   Reporter& reporter_;
   ScannedFile file_;

@@ -6,9 +6,10 @@
 // Each file is read twice: in whole blocks, and in short reads of a few bytes
 // (as a pipe-like file system may deliver them), which puts block boundaries
 // everywhere in a small input. Besides the sanitizers' findings, it stops when
-// the two reads differ, or on a file that is loaded with a message shown,
-// refused without one, or loaded with a depth the dialog's depth list cannot
-// hold or an empty value.
+// the two reads differ, on a file that is loaded with a message given, refused
+// without one, or loaded with a depth the dialog's depth list cannot hold or an
+// empty value, and on a message that is empty or names a line other than the
+// one it is about.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -23,28 +24,6 @@
 #include "coe/coe_reader.h"
 
 namespace {
-
-// Keeps the texts of the boxes and checks their titles; does nothing else.
-class TextPlatform : public toolkit::Platform {
- public:
-  explicit TextPlatform(std::string title) : title_(std::move(title)) {}
-
-  void MessageBox(const std::string& title, const std::string& text) override {
-    if (title != title_ || text.empty()) std::abort();
-    texts.push_back(text);
-  }
-  void Beep() override {}
-  std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return std::nullopt; }
-  bool IsExistingRegularFile(const std::string&) override { return true; }
-  std::string CommandLineText() override { return ""; }
-  std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
-  void EndProgram(toolkit::ExitStatus) override {}
-
-  std::vector<std::string> texts;
-
- private:
-  std::string title_;
-};
 
 struct DialogFields {
   const char* addressWidth;
@@ -76,13 +55,26 @@ ssize_t ShortRead(int fd, void* buffer, std::size_t size) { return ::read(fd, bu
 
 struct Outcome {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<std::string> texts;
+  std::vector<std::string> texts;  // each message as "line: text"
 };
 
-Outcome Read(const coe::CoeReadContext& context) {
-  TextPlatform platform(context.appTitle);
-  auto contents = coe::ReadCoeFile(context, platform);
-  return {std::move(contents), std::move(platform.texts)};
+// A message that begins "error on line N of file PATH" is about line N; any
+// other is about a line or the whole file, never a line past the file's end.
+void CheckLine(const coe::FileMessage& message, const std::string& path, std::size_t size) {
+  if (message.text.empty() || message.line < 0 || static_cast<std::size_t>(message.line) > size + 1) std::abort();
+  const std::string start = "error on line ";
+  if (message.text.compare(0, start.size(), start) != 0) return;
+  const std::string prefix = start + std::to_string(message.line) + " of file " + path + "\n";
+  if (message.line == 0 || message.text.compare(0, prefix.size(), prefix) != 0) std::abort();
+}
+
+Outcome Read(const coe::CoeReadContext& context, std::size_t size) {
+  Outcome outcome;
+  outcome.contents = coe::ReadCoeFile(context, [&](const coe::FileMessage& message) {
+    CheckLine(message, context.path, size);
+    outcome.texts.push_back(std::to_string(message.line) + ": " + message.text);
+  });
+  return outcome;
 }
 
 bool SameRecord(const coe::HeaderRecord& a, const coe::HeaderRecord& b) {
@@ -122,13 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DialogFields& dialog = PickDialog(hash);
   coe::CoeReadContext context;
   context.path = "/proc/self/fd/" + std::to_string(fd);
-  context.appTitle = "brelt";
   context.reservedName = "BRELT";
   context.addressWidth = dialog.addressWidth;
   context.dataWidth = dialog.dataWidth;
   context.depth = dialog.depth;
 
-  const Outcome whole = Read(context);
+  const Outcome whole = Read(context, size);
   if (whole.contents.has_value() == !whole.texts.empty()) std::abort();
   if (whole.contents) {
     const int depth = std::atoi(whole.contents->depthInUse.c_str());
@@ -140,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   shortReadSize = 1 + hash / 7 % 5;
   context.read = ShortRead;
-  const Outcome pieces = Read(context);
+  const Outcome pieces = Read(context, size);
   if (pieces.texts != whole.texts || pieces.contents.has_value() != whole.contents.has_value()) std::abort();
   if (whole.contents && !SameContents(*whole.contents, *pieces.contents)) std::abort();
   return 0;

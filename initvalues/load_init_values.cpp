@@ -32,7 +32,6 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
   const auto& state = dialog.state;
   const coe::CoeReadContext context{
       .path = localFilename,
-      .appTitle = dialog.variant.AppTitle,
       .reservedName = state.ReservedName,
       .addressWidth = state.AddressWidth,
       .dataWidth = state.DataWidth,
@@ -43,7 +42,9 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = coe::ReadCoeFile(context, dialog.platform);
+  const auto contents = coe::ReadCoeFile(context, [&](const coe::FileMessage& message) {
+    dialog.platform.MessageBox(dialog.variant.AppTitle, message.text);
+  });
   if (!contents) return false;
   return ApplyCoeFileContents(dialog, *contents, localFilename);
 }

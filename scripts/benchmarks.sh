@@ -2,6 +2,8 @@
 # Measures the performance figures and prints them as one table (figure, goal,
 # measured), followed by the machine they were taken on:
 #   - the coefficient-file reader's throughput (Google Benchmark, bench/);
+#   - the reader alone against `wc -l` on the same warm 100 MB file, for four
+#     shapes of file (hyperfine medians, side by side);
 #   - peak memory of loading a 1 KiB and a 1 GiB file, the reader alone and
 #     brelt in batch mode (/usr/bin/time);
 #   - whole-process times with hyperfine (medians): batch Generate against
@@ -43,6 +45,27 @@ throughput() {  # NAME: the median read of that benchmark, its time and MB/s (10
 row "reader: typical file, 256 values (1.1 KB)" "-" "$(throughput 'typical file, 256 values')"
 row "reader: 100 MB of comment lines" ">= 300 MB/s" "$(throughput '100 MB of comment lines')"
 row "reader: 100 MB without line ends" ">= 300 MB/s" "$(throughput '100 MB without line ends')"
+
+echo "reader against wc -l ..." >&2
+shape_size=100000000
+comment=$'; '$(printf 'c%.0s' {1..62})$'\r'  # yes adds the LF: 64 characters and CR LF
+yes "$comment" | head -c $shape_size >"$work/comments.coe" || true
+{ printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $shape_size >"$work/one_line.coe" || true
+yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
+{ cat "$small"; yes "$comment"; } | head -c $shape_size >"$work/comment_tail.coe" || true
+against_wc() {  # NAME LABEL: the reader and wc -l on the file, medians of 20 warm runs
+  local file=$work/$1.coe
+  hyperfine --shell=none --ignore-failure --runs 20 --warmup 3 --export-json "$work/$1.json" \
+    "wc -l $file" "build-bench/bench/coe_read_file $file" >/dev/null
+  row "reader against wc -l: $2" "<= 3x wc -l" "$(json "$work/$1.json" "'%.1f ms against %.1f ms, %.2fx' % (
+    d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
+    d['results'][1]['median'] / d['results'][0]['median'])")"
+}
+against_wc comments "100 MB of comment lines"
+against_wc one_line "100 MB of data values on one line"
+against_wc line_feeds "100 MB of line feeds"
+against_wc comment_tail "typical file with a 100 MB comment tail (loads)"
+rm -f "$work"/*.coe
 
 echo "peak memory ..." >&2
 big=$work/one_gigabyte.coe  # one line of data values

@@ -56,10 +56,13 @@ std::string TempFolder::WriteNulBytes(const std::string& name, std::uint64_t siz
   return path;
 }
 
+coe::MessageSink Collect(std::vector<coe::FileMessage>& messages) {
+  return [&messages](const coe::FileMessage& message) { messages.push_back(message); };
+}
+
 coe::CoeReadContext DialogContext(const std::string& path) {
   coe::CoeReadContext context;
   context.path = path;
-  context.appTitle = "brelt";
   context.reservedName = "BRELT";
   context.addressWidth = "5";
   context.dataWidth = "8";
@@ -82,11 +85,11 @@ ReadResult ReadFile(const std::string& path, coe::CoeReadContext context) {
   ReadResult result;
   result.path = path;
   context.path = path;
-  testsupport::RecordingPlatform platform;
-  result.contents = coe::ReadCoeFile(context, platform);
-  for (const auto& box : platform.boxes) {
-    if (box.title != context.appTitle) throw std::runtime_error("box titled " + box.title);
-    result.messages.push_back(box.text);
+  std::vector<coe::FileMessage> messages;
+  result.contents = coe::ReadCoeFile(context, Collect(messages));
+  for (const auto& message : messages) {
+    result.messages.push_back(message.text);
+    result.lines.push_back(message.line);
   }
   return result;
 }

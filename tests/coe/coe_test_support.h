@@ -1,5 +1,5 @@
 // Helpers for the coefficient-file tests: a temporary folder, fixture files
-// written into it, and reading a file with a recording platform.
+// written into it, and reading a file with its messages collected.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coe/coe_reader.h"
+#include "coe/message_sink.h"
 #include "rules/width_tables.h"
-#include "tests/support/recording_platform.h"
 
 namespace coetest {
 
@@ -39,13 +39,17 @@ class TempFolder {
 // The dialog of brelt right after start-up: address width 5, depth 32, data width 8.
 coe::CoeReadContext DialogContext(const std::string& path);
 
+// A sink that appends each message to the list.
+coe::MessageSink Collect(std::vector<coe::FileMessage>& messages);
+
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // their texts
+  std::vector<long> lines;            // the line each is about, 0 for the whole file
   std::string path;
 };
 
-// Reads the file at the path with a recording platform.
+// Reads the file at the path, collecting its messages.
 ReadResult ReadFile(const std::string& path, coe::CoeReadContext context = DialogContext(""));
 // Writes the text as a file and reads it; lines are joined with CR LF.
 ReadResult ReadLines(const std::vector<std::string>& lines, coe::CoeReadContext context = DialogContext(""));

@@ -22,22 +22,22 @@ using coetest::OpenDescriptors;
 using coetest::ReadFile;
 
 // Reads the path, which must fail with the given error, and checks that no
-// box was shown and nothing was left open.
+// message was given and nothing was left open.
 void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
                        coe::ReadFunction read = nullptr) {
   SCOPED_TRACE(path);
-  testsupport::RecordingPlatform platform;
+  std::vector<coe::FileMessage> messages;
   coe::CoeReadContext context = DialogContext(path);
   context.read = read;
   const int before = OpenDescriptors();
   try {
-    coe::ReadCoeFile(context, platform);
+    coe::ReadCoeFile(context, coetest::Collect(messages));
     ADD_FAILURE() << "the file was read";
   } catch (const coe::CoeReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, errorNumber);
     EXPECT_EQ(failure.what(), description);
   }
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(messages.empty());
   EXPECT_EQ(OpenDescriptors(), before);
 }
 

@@ -229,12 +229,13 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
   const coetest::TempFolder folder;
-  testsupport::RecordingPlatform platform;
+  std::vector<coe::FileMessage> messages;
+  const coe::MessageSink sink = coetest::Collect(messages);
   const int before = OpenDescriptors();
 
   // A folder opens but cannot be read.
   try {
-    coe::ReadCoeFile(DialogContext(folder.path()), platform);
+    coe::ReadCoeFile(DialogContext(folder.path()), sink);
     ADD_FAILURE() << "a folder was read";
   } catch (const coe::CoeReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, EISDIR);
@@ -246,18 +247,42 @@ TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
   const std::string path = folder.Write("gone.coe", "DEFAULT = 0\r\n");
   std::filesystem::remove(path);
   try {
-    coe::ReadCoeFile(DialogContext(path), platform);
+    coe::ReadCoeFile(DialogContext(path), sink);
     ADD_FAILURE() << "a removed file was read";
   } catch (const coe::CoeReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, ENOENT);
     EXPECT_STREQ(failure.what(), std::strerror(ENOENT));
   }
   EXPECT_EQ(OpenDescriptors(), before);
-  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(messages.empty());
 
   // A good read leaves nothing open either.
-  coe::ReadCoeFile(DialogContext(folder.Write("good.coe", "DEFAULT = 0\r\n")), platform);
+  coe::ReadCoeFile(DialogContext(folder.Write("good.coe", "DEFAULT = 0\r\n")), sink);
   EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A message that names a line is about that line; one about the values as a
+// whole, or about the dialog's fields, is about no line (0).
+TEST(CoeReader, EachMessageIsAboutTheLineItNames) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<long> messageLines;
+  };
+  const Case cases[] = {
+      {{"; header", "DEFAULT = 0", "bad"}, {3, 0}},  // the scan stops at line 3; the count check still runs
+      {{"COMPNAME = 1abc", "", "RADIX = 7", "DEFAULT = 0"}, {1, 3}},
+      {{"RADIX = 10", "RADIX = 2", "DEFAULT = 0"}, {2}},  // the statement that counts
+      {{"DATA = 1 2"}, {0}},
+      {{"DEFAULT = 0", "DATA = 1,", "", "2, 3,", "4X 5"}, {5}},  // the line of the bad value
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    EXPECT_EQ(ReadLines(c.lines).lines, c.messageLines);
+  }
+
+  coe::CoeReadContext noAddressWidth = DialogContext("");
+  noAddressWidth.addressWidth = "";
+  EXPECT_EQ(ReadLines({"; about the dialog", "DEFAULT = 0"}, noAddressWidth).lines, std::vector<long>{0});
 }
 
 TEST(CoeReader, FallsBackToTheStandardTablesWhenGivenNone) {

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/coe/coe_test_support.h"
-#include "tests/support/recording_platform.h"
 
 namespace {
 
@@ -21,22 +22,33 @@ struct Scan {
   ScanState lastState = ScanState::LineStart;
 };
 
-Scan ScanLines(const std::vector<std::string>& lines) {
-  testsupport::RecordingPlatform platform;
-  coe::Reporter reporter(platform, "brelt", kPath);
+// Feeds each line in pieces that end at the given places (as read blocks may
+// end anywhere), or whole when there are none.
+Scan ScanLines(const std::vector<std::string>& lines, const std::vector<std::size_t>& pieceEnds = {}) {
+  std::vector<coe::FileMessage> messages;
+  const coe::MessageSink sink = coetest::Collect(messages);
+  coe::Reporter reporter(sink, kPath);
   coe::Scanner scanner(reporter);
-  for (const auto& line : lines) {
+  for (const std::string_view line : lines) {
     scanner.BeginLine();
-    scanner.Feed(line);
+    std::size_t from = 0;
+    for (const std::size_t end : pieceEnds) {
+      if (end <= from || end >= line.size()) continue;
+      scanner.Feed(line.substr(from, end - from));
+      from = end;
+    }
+    scanner.Feed(line.substr(from));
     scanner.EndLine();
     if (scanner.Failed()) break;
   }
-  return {scanner.file(), platform.texts(), scanner.state()};
+  std::vector<std::string> texts;
+  for (const auto& message : messages) texts.push_back(message.text);
+  return {scanner.file(), texts, scanner.state()};
 }
 
-std::vector<std::string> Kept(const std::vector<coe::FileText>& values) {
+std::vector<std::string> Kept(const std::vector<coe::DataValue>& values) {
   std::vector<std::string> texts;
-  for (const auto& value : values) texts.push_back(value.Kept());
+  for (const auto& value : values) texts.push_back(value.text.Kept());
   return texts;
 }
 
@@ -165,13 +177,56 @@ TEST(Scanner, LongTextsAreQuotedUpTo200Characters) {
   EXPECT_EQ(scan.messages, std::vector<std::string>{coetest::Expand("{P1}unknown keyword - " + X200 + "...", kPath)});
 }
 
+// Everything the scanner keeps, as text.
+std::vector<std::string> Kept(const Scan& scan) {
+  std::vector<std::string> kept = scan.messages;
+  for (const auto& record : scan.file.records) {
+    kept.push_back(std::to_string(record.line) + " " + record.keyword + " " + record.value.Kept() + " " +
+                   std::to_string(record.value.Length()));
+  }
+  for (const auto& value : scan.file.dataValues) kept.push_back(std::to_string(value.line) + " " + value.text.Kept());
+  kept.push_back(std::to_string(scan.file.valueCount) + " values, state " + std::to_string(static_cast<int>(scan.lastState)));
+  return kept;
+}
+
+std::string Values(int count, const std::string& value) {
+  std::string values;
+  for (int i = 0; i < count; ++i) values += value;
+  return values;
+}
+
+// A read block may end anywhere in a line: whatever the scanner takes in one
+// go (a run of blanks, a value, the values past the stored ones) goes on in
+// the next piece as if the line had come whole.
+TEST(Scanner, ALineReadsTheSameInPiecesEndingAnywhere) {
+  const std::vector<std::string> files[] = {
+      {"DATA = " + Values(300, "1234, ") + "\t7,,8 ; " + Values(3, "9 ")},
+      {"DEFAULT = 0", "DATA =", Values(255, "1 ") + "777777 88888,9", ";", Values(70, "\t,") + "abc"},
+      {"DATA = " + Values(256, "f,") + ";", "   ; after the values"},
+      {"compname" + std::string(100, ' ') + "=  Rom16" + std::string(70, '\t') + "; name", "RADIX = " + Values(80, "1")},
+      {"RADIX = 16 ; " + Values(30, "comment "), "DATA WIDTH=8", "data = ff, Ab"},
+      {"Radix" + Values(70, "x") + " = 1"},
+      {"RADIX 16" + std::string(300, ' ') + "tail"},
+  };
+  for (const auto& lines : files) {
+    SCOPED_TRACE(lines.back().substr(0, 40));
+    const std::vector<std::string> whole = Kept(ScanLines(lines));
+    std::size_t longest = 0;
+    for (const auto& line : lines) longest = std::max(longest, line.size());
+    for (std::size_t end = 1; end < longest; ++end) ASSERT_EQ(Kept(ScanLines(lines, {end})), whole) << end;
+    std::vector<std::size_t> everyCharacter;
+    for (std::size_t end = 1; end < longest; ++end) everyCharacter.push_back(end);
+    EXPECT_EQ(Kept(ScanLines(lines, everyCharacter)), whole);
+  }
+}
+
 TEST(Scanner, ValuesPastTheTableAreCountedNotStored) {
   std::string line = "DATA =";
   for (int i = 0; i < 300; ++i) line += " " + std::to_string(i);
   const Scan scan = ScanLines({line});
   EXPECT_EQ(scan.file.valueCount, 300);
   ASSERT_EQ(scan.file.dataValues.size(), 256u);
-  EXPECT_EQ(scan.file.dataValues.back().Kept(), "255");
+  EXPECT_EQ(scan.file.dataValues.back().text.Kept(), "255");
 }
 
 }  // namespace
