@@ -2,9 +2,7 @@
 # coredialogs_<version>_<arch>.deb with everything install() puts under /usr.
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The coredialogs developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "parameter dialogs for memory cores of a logic design flow")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
 set(COREDIALOGS_MAINTAINER "coredialogs developers <coredialogs@users.noreply.invalid>"
