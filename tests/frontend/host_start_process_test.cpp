@@ -110,7 +110,8 @@ TEST(StartingTheWindowProgram, WhereItCannotStartTheHostFindsTheCancelForm) {
 
   auto result = RunPath(quenta, {core.path()}, environment);
   EXPECT_EQ(result.status, 4);
-  EXPECT_EQ(result.err, "quenta: cannot start the window program " + installed + ": No such file or directory" + advice);
+  EXPECT_EQ(result.err,
+            "quenta: cannot start the window program " + installed + ": No such file or directory" + advice);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(ReadFile(core.filePath("coreargs.dat").toStdString()), "CANCELLED=1\r\n");
 
