@@ -7,8 +7,29 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qtfrontend {
+
+namespace {
+
+// The room a text takes with its tabs expanded to the stops.
+QSize TextSize(const QString& text, const QFontMetrics& metrics, int tabStop) {
+  const QStringList lines = text.split('\n');
+  int width = 0;
+  for (const QString& line : lines) {
+    const QStringList cells = line.split('\t');
+    int x = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+      x += metrics.horizontalAdvance(cells.at(i));
+      if (i + 1 < cells.size()) x = (x / tabStop + 1) * tabStop;
+    }
+    width = std::max(width, x);
+  }
+  return {width, static_cast<int>(lines.size()) * metrics.lineSpacing()};
+}
+
+}  // namespace
 
 ColumnsBox::ColumnsBox(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent), page_(new QPlainTextEdit(this)) {
@@ -24,11 +45,18 @@ ColumnsBox::ColumnsBox(const QString& title, const QString& text, QWidget* paren
   page_->setPlainText(text);
 
   // Room for the whole text where the screen has it; scroll bars beyond.
-  const QSize textSize = metrics.boundingRect(QRect(), Qt::TextExpandTabs, text, tabStop).size();
+  const QSize textSize = TextSize(text, metrics, tabStop);
   const int margins = 2 * (static_cast<int>(page_->document()->documentMargin()) + page_->frameWidth());
   // One more character and line of slack: the text layout rounds its own way.
   const QSize slack(metrics.averageCharWidth() + margins, metrics.lineSpacing() + margins);
-  page_->setMinimumSize((textSize + slack).boundedTo(screen()->availableSize() * 0.9));
+  const QSize wanted = textSize + slack;
+  const QSize shown = wanted.boundedTo(screen()->availableSize() * 0.9);
+  page_->setMinimumSize(shown);
+  if (shown == wanted) {
+    // Each scroll bar would take room from the other and call for it.
+    page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
