@@ -30,7 +30,7 @@ void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   const std::string typical = TYPICAL_FILE;
   // Comment lines of 64 characters and CR LF; no values, so the count check refuses the file.
   const std::string comments = folder.WriteRepeated(

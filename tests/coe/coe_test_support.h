@@ -1,5 +1,5 @@
-// Helpers for the coefficient-file tests: a temporary folder, fixture files
-// written into it, and reading a file with its messages collected.
+// Helpers for the coefficient-file tests: fixture files written into a
+// temporary folder, and reading a file with its messages collected.
 #pragma once
 
 #include <cstdint>
@@ -10,31 +10,11 @@
 #include "coe/coe_reader.h"
 #include "coe/message_sink.h"
 #include "rules/width_tables.h"
+#include "tests/support/temp_folder.h"
 
 namespace coetest {
 
 const rules::WidthTables& Tables();
-
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  // Writes the bytes unchanged and returns the file's path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-  // A file of `size` bytes: the head, then the pattern over and over, the last
-  // copy cut short where the size ends. Written in large blocks.
-  std::string WriteRepeated(const std::string& name, const std::string& pattern, std::uint64_t size,
-                            const std::string& head = "") const;
-  // A file of `size` NUL bytes that takes no room on disk.
-  std::string WriteNulBytes(const std::string& name, std::uint64_t size) const;
-
- private:
-  std::string path_;
-};
 
 // The dialog of brelt right after start-up: address width 5, depth 32, data width 8.
 coe::CoeReadContext DialogContext(const std::string& path);

@@ -44,7 +44,7 @@ void ExpectReadFailure(const std::string& path, int errorNumber, const std::stri
 TEST(HostileFiles, APathReplacedByAPipeOrADeviceIsRefusedAtOnce) {
   // A named pipe without a writer would hold the open forever; a device such
   // as /dev/zero would never end.
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   const std::string pipe = folder.path() + "/values.coe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
   ExpectReadFailure(pipe, EINVAL, coe::kNotARegularFile);
@@ -64,7 +64,7 @@ ssize_t FailingSecondRead(int fd, void* buffer, std::size_t size) {
 }
 
 TEST(HostileFiles, AReadThatFailsPartWay) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   // Two read blocks: a good header, then comment lines.
   const std::string path = folder.WriteRepeated("values.coe", "; comment\r\n", 100 * 1024, "DEFAULT = 7\r\n");
 

@@ -15,7 +15,7 @@ constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
 const std::string kTooFewValues = "Too few initialization values specified (or default value omitted) - 32 required";
 
 TEST(LargeFiles, AGigabyteWithoutLineEnds) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   const std::string path = folder.WriteNulBytes("values.coe", kGigabyte);
   const int before = coetest::OpenDescriptors();
   const auto result = coetest::ReadFile(path);
@@ -27,7 +27,7 @@ TEST(LargeFiles, AGigabyteWithoutLineEnds) {
 }
 
 TEST(LargeFiles, AGigabyteOfLineFeeds) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   const std::string path = folder.WriteRepeated("values.coe", "\n", kGigabyte);
   const int before = coetest::OpenDescriptors();
   const auto result = coetest::ReadFile(path);

@@ -228,7 +228,7 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
 }
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   std::vector<coe::FileMessage> messages;
   const coe::MessageSink sink = coetest::Collect(messages);
   const int before = OpenDescriptors();

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 namespace {
 

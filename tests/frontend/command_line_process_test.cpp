@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frontend/qt/host_mode.h"
 #include "programs/dialog_program.h"
 #include "tests/frontend/planted_dialog.h"
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 // install puts it, and says so where it cannot.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 namespace {
 
@@ -16,20 +15,7 @@ namespace fs = std::filesystem;
 using testsupport::EnvironmentWithoutDisplay;
 using testsupport::ProcessResult;
 using testsupport::ReadFile;
-
-// Runs a program by its path, as the host does; the arguments as UTF-8.
-ProcessResult RunPath(const std::string& path, const QStringList& arguments, const QProcessEnvironment& environment) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QString::fromStdString(path), arguments);
-  process.closeWriteChannel();
-  ProcessResult result;
-  result.crashed = !process.waitForFinished(60000) || process.exitStatus() == QProcess::CrashExit;
-  result.status = process.exitCode();
-  result.out = process.readAllStandardOutput().toStdString();
-  result.err = process.readAllStandardError().toStdString();
-  return result;
-}
+using testsupport::RunProgramAt;
 
 bool LoadsALibrary(const std::string& loaderReport, const std::string& library) {
   return loaderReport.find("file=" + library + ".so") != std::string::npos;
@@ -90,7 +76,7 @@ TEST(StartingTheWindowProgram, FindsItNextToTheProgramOrWhereTheInstallPutsIt) {
     const Install install;
     install.Copy("coredialogs-window", windowFolder);
     const QTemporaryDir core;
-    const auto result = RunPath(install.Copy("quenta", "bin"), {core.path()}, EnvironmentWithoutDisplay());
+    const auto result = RunProgramAt(install.Copy("quenta", "bin"), {core.path()}, EnvironmentWithoutDisplay());
     // The window program ran: it looked for a display.
     EXPECT_EQ(result.status, 4);
     EXPECT_EQ(result.err.rfind("quenta: no display to open the window on;", 0), 0u) << result.err;
@@ -108,7 +94,7 @@ TEST(StartingTheWindowProgram, WhereItCannotStartTheHostFindsTheCancelForm) {
   environment.insert("DISPLAY", ":1");
   testsupport::WriteFile(core.filePath("coreargs.dat").toStdString(), "Component_name=old\r\n");
 
-  auto result = RunPath(quenta, {core.path()}, environment);
+  auto result = RunProgramAt(quenta, {core.path()}, environment);
   EXPECT_EQ(result.status, 4);
   EXPECT_EQ(result.err,
             "quenta: cannot start the window program " + installed + ": No such file or directory" + advice);
@@ -117,14 +103,14 @@ TEST(StartingTheWindowProgram, WhereItCannotStartTheHostFindsTheCancelForm) {
 
   // One that is there but cannot run is named, not passed over.
   testsupport::WriteFile(install.Path("bin/coredialogs-window"), "");
-  result = RunPath(quenta, {"--", core.path()}, environment);
+  result = RunProgramAt(quenta, {"--", core.path()}, environment);
   EXPECT_EQ(result.status, 4);
   EXPECT_EQ(result.err, "quenta: cannot start the window program " + install.Path("bin/coredialogs-window") +
                             ": Permission denied" + advice);
 
   // The cancel form cannot be written either: that is said first, and the status tells.
   const std::string gone = core.filePath("gone").toStdString();
-  result = RunPath(quenta, {QString::fromStdString(gone)}, environment);
+  result = RunProgramAt(quenta, {QString::fromStdString(gone)}, environment);
   EXPECT_EQ(result.status, 3);
   EXPECT_EQ(result.err.rfind("quenta: cannot create a file in " + gone + ": No such file or directory\n", 0), 0u)
       << result.err;

@@ -9,7 +9,7 @@
 #include <array>
 #include <filesystem>
 
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 namespace {
 

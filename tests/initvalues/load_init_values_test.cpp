@@ -10,6 +10,7 @@
 
 #include "frontend/batch/json_writer.h"
 #include "initvalues/file_label.h"
+#include "tests/support/temp_folder.h"
 #include "tests/memdialog/started_dialog.h"
 
 namespace {
@@ -19,17 +20,10 @@ using memtest::StartedDialog;
 // Coefficient files written for the test, lines ended by CR LF.
 class LoadInitValues : public ::testing::Test {
  protected:
-  LoadInitValues() {
-    folder_ = std::filesystem::temp_directory_path() / ("memdialog-load-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  ~LoadInitValues() override { std::filesystem::remove_all(folder_); }
-
   std::string Fixture(const std::string& name, const std::vector<std::string>& lines) {
-    const auto path = (folder_ / name).string();
-    std::ofstream file(path, std::ios::binary);
-    for (const auto& line : lines) file << line << "\r\n";
-    return path;
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\r\n";
+    return folder_.Write(name, bytes);
   }
 
   // Answers the next file dialog with path and clicks the load button.
@@ -43,7 +37,7 @@ class LoadInitValues : public ::testing::Test {
   }
 
   StartedDialog d;
-  std::filesystem::path folder_;
+  const testsupport::TempFolder folder_;
 };
 
 const std::vector<std::string> kHexRom = {
@@ -80,12 +74,12 @@ TEST_F(LoadInitValues, CancellingOrAnEmptyNameDoesNothing) {
 
 TEST_F(LoadInitValues, AMissingFileOrAFolderIsReported) {
   const auto before = Snapshot();
-  const auto missing = (folder_ / "missing.coe").string();
+  const auto missing = folder_.path() + "/missing.coe";
   LoadThroughTheButton(missing);
-  LoadThroughTheButton(folder_.string());
+  LoadThroughTheButton(folder_.path());
   EXPECT_EQ(d.platform.boxes,
             (std::vector<testsupport::ShownBox>{{"clavo", "File \"" + missing + "\" does not exist"},
-                                                {"clavo", "File \"" + folder_.string() + "\" does not exist"}}));
+                                                {"clavo", "File \"" + folder_.path() + "\" does not exist"}}));
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -134,7 +128,7 @@ TEST_F(LoadInitValues, ARejectedFileChangesNothingButIsRememberedAsTheChosenFile
 TEST_F(LoadInitValues, AFileThatCannotBeReadIsReportedInOneBox) {
   const auto before = Snapshot();
   d.platform.useRealFileSystem = false;
-  const auto vanished = (folder_ / "vanished.coe").string();
+  const auto vanished = folder_.path() + "/vanished.coe";
   d.platform.existingFiles = {vanished};
   LoadThroughTheButton(vanished);
   ASSERT_EQ(d.platform.boxes.size(), 1u);

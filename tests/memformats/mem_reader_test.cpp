@@ -129,7 +129,7 @@ TEST(MemReader, LineEndsAndCommentsCountLines) {
 }
 
 TEST(MemReader, APathThatCannotBeReadThrowsAReadFailure) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   auto context = coetest::DialogContext(folder.path() + "/missing.mem");
   try {
     memformats::ReadMemFile(context, [](const coe::FileMessage&) { FAIL() << "no message expected"; });

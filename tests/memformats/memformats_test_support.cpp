@@ -42,7 +42,7 @@ std::string ReadResult::Message(long line) const {
 
 ReadResult Read(Reader reader, const std::string& name, const std::string& bytes,
                 std::optional<coe::CoeReadContext> context) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   coe::CoeReadContext readContext = context ? *context : coetest::DialogContext("");
   readContext.path = folder.Write(name, bytes);
   ReadResult whole = ReadOnce(reader, readContext);

@@ -235,7 +235,7 @@ TEST(MifReader, AWordTooLongForAnyMeaningStopsTheRead) {
 }
 
 TEST(MifReader, APathThatCannotBeReadThrowsAReadFailure) {
-  const coetest::TempFolder folder;
+  const testsupport::TempFolder folder;
   auto context = coetest::DialogContext(folder.path());
   const auto errorNumber = [&] {
     try {

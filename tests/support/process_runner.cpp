@@ -1,4 +1,4 @@
-#include "tests/frontend/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +52,12 @@ std::string ReadAll(std::FILE* file) {
 
 ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
                          const QProcessEnvironment& environment) {
-  return RunCommand(QString::fromStdString(ProgramPath(program)), arguments, environment);
+  return RunProgramAt(ProgramPath(program), arguments, environment);
+}
+
+ProcessResult RunProgramAt(const std::string& path, const QStringList& arguments,
+                           const QProcessEnvironment& environment) {
+  return RunCommand(QString::fromStdString(path), arguments, environment);
 }
 
 ProcessResult RunProgramIn(const QString& workingFolder, const std::string& program, const QStringList& arguments,
@@ -109,15 +114,6 @@ ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QString
 
 bool AsOrdinaryUserWorks(const std::string& program) {
   return RunProgramAsOrdinaryUser(program, {"--version"}).status == 0;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::vector<QJsonObject> JsonLines(const std::string& out) {

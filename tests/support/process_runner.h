@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
+
 namespace testsupport {
 
 struct ProcessResult {
@@ -20,6 +22,9 @@ std::string ProgramPath(const std::string& program);
 
 ProcessResult RunProgram(const std::string& program, const QStringList& arguments,
                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+// A program by its path, as a host starts it.
+ProcessResult RunProgramAt(const std::string& path, const QStringList& arguments,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 // The same, from another working folder.
 ProcessResult RunProgramIn(const QString& workingFolder, const std::string& program, const QStringList& arguments,
                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
@@ -45,10 +50,6 @@ QProcessEnvironment EnvironmentWithoutDisplay();
 // write anywhere); skips nothing, so callers check AsOrdinaryUserWorks first.
 ProcessResult RunProgramAsOrdinaryUser(const std::string& program, const QStringList& arguments);
 bool AsOrdinaryUserWorks(const std::string& program);
-
-std::string ReadFile(const std::string& path);
-// Writes the bytes unchanged.
-void WriteFile(const std::string& path, const std::string& bytes);
 
 // Standard output of a --json run: one object a line. A line that is not a
 // JSON object fails the calling test.
