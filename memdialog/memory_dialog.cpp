@@ -8,7 +8,7 @@
 
 namespace memdialog {
 
-MemoryDialog::MemoryDialog(const MemoryVariant& variant, toolkit::Platform& platform) : model_(variant, platform) {
+MemoryDialog::MemoryDialog(const memorymodel::MemoryVariant& variant, toolkit::Platform& platform) : model_(variant, platform) {
   auto& form = model_.form;
   auto& m = model_;
   form.TxtComponentName.Change = [&m] { TxtComponentName_Change(m); };

@@ -8,16 +8,9 @@
 
 namespace memdialog {
 
-// The front ends pick a program's variant and read the state record by these names.
-using memorymodel::kBreltVariant;
-using memorymodel::kClavoVariant;
-using memorymodel::kTwinoxVariant;
-using memorymodel::MemoryDialogState;
-using memorymodel::MemoryVariant;
-
 class MemoryDialog : public toolkit::Dialog {
  public:
-  MemoryDialog(const MemoryVariant& variant, toolkit::Platform& platform);
+  MemoryDialog(const memorymodel::MemoryVariant& variant, toolkit::Platform& platform);
 
   toolkit::Form& form() override { return model_.form; }
   void Form_Load() override;

@@ -124,7 +124,7 @@ void BatchRun::DefineOptions() {
       "\" dialog. Without options it opens its window and writes the parameters to FOLDER/coreargs.dat; with "
       "--batch it runs without a window. A FOLDER whose name starts with \"-\" is written ./-NAME or after --.");
   parser_.AddOption({"h", "help"}, "Displays help on commandline options.");
-  parser_.AddOption({"help-all"}, "Displays help including Qt specific options.");
+  parser_.AddOption({"help-all"}, "Displays this help, as --help does.");
   parser_.AddOption({"v", "version"}, "Displays version information.");
   parser_.AddOption({"batch"}, "Runs without a window: start-up, the actions in order, then Generate.");
   parser_.AddOption({"json"}, "Writes message boxes, --state and the result as JSON lines to standard output.");

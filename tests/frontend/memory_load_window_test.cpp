@@ -53,7 +53,7 @@ class MemoryLoadWindowTest : public QObject {
 
   void init() {
     platform = std::make_unique<qtfrontend::QtPlatform>(folder.path().toStdString());
-    dialog = std::make_unique<memdialog::MemoryDialog>(memdialog::kBreltVariant, *platform);
+    dialog = std::make_unique<memdialog::MemoryDialog>(memorymodel::kBreltVariant, *platform);
     dialog->Form_Load();
     window = std::make_unique<FormWindow>(dialog->form());
     platform->SetWindow(window.get());

@@ -34,7 +34,7 @@ class MemoryWindowTest : public QObject {
   QComboBox* AddressWidth() { return Find<QComboBox>("CboAddressWidth"); }
   QComboBox* Depth() { return Find<QComboBox>("CboDepth"); }
   QComboBox* DataWidth() { return Find<QComboBox>("CboDataWidth"); }
-  memdialog::MemoryDialogState& State() { return dialog->model().state; }
+  memorymodel::MemoryDialogState& State() { return dialog->model().state; }
   static QColor Normal() { return QApplication::palette().color(QPalette::WindowText); }
 
   static QStringList Entries(const QComboBox* combo) {
@@ -57,7 +57,7 @@ class MemoryWindowTest : public QObject {
  private slots:
   void init() {
     platform = std::make_unique<RecordingPlatform>("/work");
-    dialog = std::make_unique<memdialog::MemoryDialog>(memdialog::kTwinoxVariant, *platform);
+    dialog = std::make_unique<memdialog::MemoryDialog>(memorymodel::kTwinoxVariant, *platform);
     dialog->Form_Load();
     window = std::make_unique<FormWindow>(dialog->form());
     window->show();

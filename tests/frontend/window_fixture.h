@@ -21,9 +21,9 @@ struct DialogWindow {
 
   std::unique_ptr<toolkit::Dialog> MakeDialog(const QString& program) {
     if (program == "quenta") return std::make_unique<fifodialog::FifoDialog>(platform);
-    if (program == "brelt") return std::make_unique<memdialog::MemoryDialog>(memdialog::kBreltVariant, platform);
-    if (program == "twinox") return std::make_unique<memdialog::MemoryDialog>(memdialog::kTwinoxVariant, platform);
-    if (program == "clavo") return std::make_unique<memdialog::MemoryDialog>(memdialog::kClavoVariant, platform);
+    if (program == "brelt") return std::make_unique<memdialog::MemoryDialog>(memorymodel::kBreltVariant, platform);
+    if (program == "twinox") return std::make_unique<memdialog::MemoryDialog>(memorymodel::kTwinoxVariant, platform);
+    if (program == "clavo") return std::make_unique<memdialog::MemoryDialog>(memorymodel::kClavoVariant, platform);
     qFatal("no program %s", qPrintable(program));
   }
 
