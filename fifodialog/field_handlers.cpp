@@ -7,8 +7,8 @@
 namespace fifodialog {
 
 void TxtComponentName_Change(FifoDialogModel& dialog) {
-  auto& state = dialog.State;
-  auto& box = dialog.Form.TxtComponentName;
+  auto& state = dialog.state;
+  auto& box = dialog.form.TxtComponentName;
   state.ComponentName = box.text();
   if (state.ComponentName.empty()) return;
   const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName) != 0;
@@ -16,12 +16,12 @@ void TxtComponentName_Change(FifoDialogModel& dialog) {
 }
 
 void TxtComponentName_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
-  if (rules::RejectComponentNameKey(dialog.State.ComponentName, keyAscii)) dialog.platform.Beep();
+  if (rules::RejectComponentNameKey(dialog.state.ComponentName, keyAscii)) dialog.platform.Beep();
 }
 
 void CboDataWidth_Change(FifoDialogModel& dialog) {
-  auto& state = dialog.State;
-  auto& box = dialog.Form.CboDataWidth;
+  auto& state = dialog.state;
+  auto& box = dialog.form.CboDataWidth;
   state.DataWidth = box.text();
   if (state.DataWidth.empty()) return;
   const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth) != 0;
@@ -35,8 +35,8 @@ void CboDataWidth_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
 }
 
 void CboMemoryDepth_Change(FifoDialogModel& dialog) {
-  auto& state = dialog.State;
-  state.MemoryDepth = dialog.Form.CboMemoryDepth.text();
+  auto& state = dialog.state;
+  state.MemoryDepth = dialog.form.CboMemoryDepth.text();
   // The list holds only multiples of 16 from 16 to 256, so k is 1 to 16.
   const auto k = static_cast<std::size_t>(rules::LeadingNumberValue(state.MemoryDepth)) / 16;
   if (k >= 1 && k <= state.DepthPowerTable.size()) state.MemoryDepthPower = state.DepthPowerTable[k - 1];

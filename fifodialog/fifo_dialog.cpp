@@ -6,36 +6,38 @@
 
 namespace fifodialog {
 
-FifoDialog::FifoDialog(toolkit::Platform& p) : FifoDialogModel(p) {
-  FifoDialogModel& m = *this;
-  Form.TxtComponentName.Change = [&m] { TxtComponentName_Change(m); };
-  Form.TxtComponentName.KeyPress = [&m](int& keyAscii) { TxtComponentName_KeyPress(m, keyAscii); };
-  Form.CboDataWidth.Change = [&m] { CboDataWidth_Change(m); };
-  Form.CboDataWidth.Click = [&m] { CboDataWidth_Click(m); };
-  Form.CboDataWidth.KeyPress = [&m](int& keyAscii) { CboDataWidth_KeyPress(m, keyAscii); };
-  Form.CboMemoryDepth.Change = [&m] { CboMemoryDepth_Change(m); };
-  Form.CboMemoryDepth.Click = [&m] { CboMemoryDepth_Click(m); };
-  Form.CmdGenerate.Click = [&m] { CmdGenerate_Click(m); };
-  Form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
+FifoDialog::FifoDialog(toolkit::Platform& platform) : model_(platform) {
+  FifoDialogModel& m = model_;
+  FifoForm& form = m.form;
+  form.TxtComponentName.Change = [&m] { TxtComponentName_Change(m); };
+  form.TxtComponentName.KeyPress = [&m](int& keyAscii) { TxtComponentName_KeyPress(m, keyAscii); };
+  form.CboDataWidth.Change = [&m] { CboDataWidth_Change(m); };
+  form.CboDataWidth.Click = [&m] { CboDataWidth_Click(m); };
+  form.CboDataWidth.KeyPress = [&m](int& keyAscii) { CboDataWidth_KeyPress(m, keyAscii); };
+  form.CboMemoryDepth.Change = [&m] { CboMemoryDepth_Change(m); };
+  form.CboMemoryDepth.Click = [&m] { CboMemoryDepth_Click(m); };
+  form.CmdGenerate.Click = [&m] { CmdGenerate_Click(m); };
+  form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
 }
 
-void FifoDialog::Form_Load() { fifodialog::Form_Load(*this); }
+void FifoDialog::Form_Load() { fifodialog::Form_Load(model_); }
 
 toolkit::SnapshotObject FifoDialog::StateSnapshot() const {
+  const FifoDialogState& state = model_.state;
   return {
-      {"ComponentName", State.ComponentName},
-      {"MemoryDepth", State.MemoryDepth},
-      {"MemoryDepthPower", State.MemoryDepthPower},
-      {"DataWidth", State.DataWidth},
-      {"ArgsFilePath", State.ArgsFilePath},
-      {"MaxDepth", State.MaxDepth},
-      {"MinDepth", State.MinDepth},
-      {"MaxDataWidth", State.MaxDataWidth},
-      {"MinDataWidth", State.MinDataWidth},
-      {"ErrorColor", State.ErrorColor},
-      {"NormalColor", State.NormalColor},
-      {"ReservedName", State.ReservedName},
-      {"DepthPowerTable", toolkit::SnapshotArrayOf(State.DepthPowerTable)},
+      {"ComponentName", state.ComponentName},
+      {"MemoryDepth", state.MemoryDepth},
+      {"MemoryDepthPower", state.MemoryDepthPower},
+      {"DataWidth", state.DataWidth},
+      {"ArgsFilePath", state.ArgsFilePath},
+      {"MaxDepth", state.MaxDepth},
+      {"MinDepth", state.MinDepth},
+      {"MaxDataWidth", state.MaxDataWidth},
+      {"MinDataWidth", state.MinDataWidth},
+      {"ErrorColor", state.ErrorColor},
+      {"NormalColor", state.NormalColor},
+      {"ReservedName", state.ReservedName},
+      {"DepthPowerTable", toolkit::SnapshotArrayOf(state.DepthPowerTable)},
   };
 }
 

@@ -10,14 +10,20 @@
 
 namespace fifodialog {
 
-class FifoDialog : public toolkit::Dialog, public FifoDialogModel {
+class FifoDialog : public toolkit::Dialog {
  public:
-  explicit FifoDialog(toolkit::Platform& p);
+  explicit FifoDialog(toolkit::Platform& platform);
 
-  toolkit::Form& form() override { return Form; }
+  toolkit::Form& form() override { return model_.form; }
   void Form_Load() override;
   toolkit::SnapshotObject StateSnapshot() const override;
   std::string AppTitle() const override { return kAppTitle; }
+
+  FifoDialogModel& model() { return model_; }
+  const FifoDialogModel& model() const { return model_; }
+
+ private:
+  FifoDialogModel model_;
 };
 
 }  // namespace fifodialog

@@ -16,8 +16,8 @@ struct FifoDialogModel {
   explicit FifoDialogModel(toolkit::Platform& p) : platform(p) {}
 
   toolkit::Platform& platform;
-  FifoDialogState State;
-  FifoForm Form;
+  FifoDialogState state;
+  FifoForm form;
 };
 
 }  // namespace fifodialog

@@ -8,8 +8,8 @@
 namespace fifodialog {
 
 void Form_Load(FifoDialogModel& dialog) {
-  auto& state = dialog.State;
-  auto& form = dialog.Form;
+  auto& state = dialog.state;
+  auto& form = dialog.form;
   form.move(4000, 1400);
   state.ReservedName = "FIFO";
   state.ComponentName = "";
@@ -39,7 +39,7 @@ void Form_Load(FifoDialogModel& dialog) {
 }
 
 void FillDepthPowerTable(FifoDialogModel& dialog) {
-  dialog.State.DepthPowerTable = {4, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8};
+  dialog.state.DepthPowerTable = {4, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8};
 }
 
 }  // namespace fifodialog

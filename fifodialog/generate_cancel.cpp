@@ -9,7 +9,7 @@
 namespace fifodialog {
 
 void CmdGenerate_Click(FifoDialogModel& dialog) {
-  const auto& state = dialog.State;
+  const auto& state = dialog.state;
   std::string message = rules::ComponentNameFailure(state.ComponentName, state.ReservedName);
   const std::string width = rules::WidthFailure(state.DataWidth, "data width", state.MinDataWidth, state.MaxDataWidth);
   if (!width.empty()) rules::AddFailure(message, width);
@@ -18,13 +18,13 @@ void CmdGenerate_Click(FifoDialogModel& dialog) {
     return;
   }
   const auto lines = rules::FifoGenerateLines(state.ComponentName, state.DataWidth, state.MemoryDepth,
-                                              state.MemoryDepthPower, dialog.Form.OptSinglePortRAM.selected());
+                                              state.MemoryDepthPower, dialog.form.OptSinglePortRAM.selected());
   if (!rules::WriteHandOffFile(dialog.platform, kAppTitle, state.ArgsFilePath, lines)) return;
   dialog.platform.EndProgram(toolkit::ExitStatus::Done);
 }
 
 void CmdCancel_Click(FifoDialogModel& dialog) {
-  if (!rules::WriteCancelledFile(dialog.platform, kAppTitle, dialog.State.ArgsFilePath)) return;
+  if (!rules::WriteCancelledFile(dialog.platform, kAppTitle, dialog.state.ArgsFilePath)) return;
   dialog.platform.EndProgram(toolkit::ExitStatus::Done);
 }
 

@@ -33,19 +33,19 @@ class FifoDialogTest : public ::testing::Test {
 };
 
 TEST_F(FifoDialogTest, StartUpSetsTheDefaultsAndWritesTheCancelMarker) {
-  const auto& state = dialog.State;
+  const auto& state = dialog.model().state;
   EXPECT_EQ(state.ComponentName, "");
   EXPECT_EQ(state.DataWidth, "16");
   EXPECT_EQ(state.MemoryDepth, "32");
   EXPECT_EQ(state.MemoryDepthPower, 5);
   EXPECT_EQ(state.ArgsFilePath, kHandOff);
-  EXPECT_TRUE(dialog.Form.OptSinglePortRAM.selected());
-  EXPECT_FALSE(dialog.Form.OptDualPortRAM.selected());
-  for (const auto* field : {&dialog.Form.TxtComponentName, &dialog.Form.CboMemoryDepth, &dialog.Form.CboDataWidth}) {
+  EXPECT_TRUE(dialog.model().form.OptSinglePortRAM.selected());
+  EXPECT_FALSE(dialog.model().form.OptDualPortRAM.selected());
+  for (const auto* field : {&dialog.model().form.TxtComponentName, &dialog.model().form.CboMemoryDepth, &dialog.model().form.CboDataWidth}) {
     EXPECT_EQ(field->foreColor(), toolkit::kBlack) << field->name();
   }
-  EXPECT_EQ(dialog.Form.left(), 4000);
-  EXPECT_EQ(dialog.Form.top(), 1400);
+  EXPECT_EQ(dialog.model().form.left(), 4000);
+  EXPECT_EQ(dialog.model().form.top(), 1400);
   EXPECT_EQ(platform.files, (std::map<std::string, std::string>{{kHandOff, "CANCELLED=1\r\n"}}));
   EXPECT_TRUE(platform.boxes.empty());
   EXPECT_FALSE(platform.ended.has_value());
@@ -55,22 +55,22 @@ TEST_F(FifoDialogTest, ListsHoldEveryDepthAndWidthInRisingOrder) {
   std::vector<std::string> depths, widths;
   for (int d = 16; d <= 256; d += 16) depths.push_back(std::to_string(d));
   for (int w = 4; w <= 80; ++w) widths.push_back(std::to_string(w));
-  EXPECT_EQ(dialog.Form.CboMemoryDepth.items(), depths);
-  EXPECT_EQ(dialog.Form.CboDataWidth.items(), widths);
+  EXPECT_EQ(dialog.model().form.CboMemoryDepth.items(), depths);
+  EXPECT_EQ(dialog.model().form.CboDataWidth.items(), widths);
 }
 
 TEST_F(FifoDialogTest, PickingADepthSetsItsPower) {
   const std::pair<std::string, int> cases[] = {{"16", 4}, {"32", 5},  {"48", 6},  {"64", 6},
                                                {"80", 7}, {"128", 7}, {"144", 8}, {"256", 8}};
   for (const auto& [depth, power] : cases) {
-    dialog.Form.CboMemoryDepth.setText(depth);
-    EXPECT_EQ(dialog.State.MemoryDepth, depth);
-    EXPECT_EQ(dialog.State.MemoryDepthPower, power) << depth;
+    dialog.model().form.CboMemoryDepth.setText(depth);
+    EXPECT_EQ(dialog.model().state.MemoryDepth, depth);
+    EXPECT_EQ(dialog.model().state.MemoryDepthPower, power) << depth;
   }
 }
 
 TEST_F(FifoDialogTest, NameColoursFollowEveryKeystroke) {
-  auto& name = dialog.Form.TxtComponentName;
+  auto& name = dialog.model().form.TxtComponentName;
   Type(name, "fif");
   EXPECT_EQ(name.foreColor(), toolkit::kSystemWindowText);
   Type(name, "o");
@@ -78,7 +78,7 @@ TEST_F(FifoDialogTest, NameColoursFollowEveryKeystroke) {
   Type(name, "1");
   EXPECT_EQ(name.foreColor(), toolkit::kSystemWindowText);
   ClearField(name);
-  EXPECT_EQ(dialog.State.ComponentName, "");
+  EXPECT_EQ(dialog.model().state.ComponentName, "");
   EXPECT_EQ(name.foreColor(), toolkit::kSystemWindowText) << "an emptied field keeps its colour";
   Type(name, "9");
   EXPECT_EQ(name.foreColor(), toolkit::kRed);
@@ -88,7 +88,7 @@ TEST_F(FifoDialogTest, NameColoursFollowEveryKeystroke) {
 }
 
 TEST_F(FifoDialogTest, NameKeystrokesAreFilteredToEightCharacters) {
-  auto& name = dialog.Form.TxtComponentName;
+  auto& name = dialog.model().form.TxtComponentName;
   Type(name, "ab.c d+efghij");
   EXPECT_EQ(name.text(), "abcdefgh");
   EXPECT_EQ(platform.beeps, 5);  // ".", " ", "+", "i", "j"
@@ -97,9 +97,9 @@ TEST_F(FifoDialogTest, NameKeystrokesAreFilteredToEightCharacters) {
 }
 
 TEST_F(FifoDialogTest, DataWidthTypingColoursAndFilters) {
-  auto& width = dialog.Form.CboDataWidth;
+  auto& width = dialog.model().form.CboDataWidth;
   ClearField(width);
-  EXPECT_EQ(dialog.State.DataWidth, "");
+  EXPECT_EQ(dialog.model().state.DataWidth, "");
   EXPECT_EQ(width.foreColor(), toolkit::kRed) << "the last judged text, 1, was out of range";
   Type(width, "3");
   EXPECT_EQ(width.foreColor(), toolkit::kRed);
@@ -110,22 +110,22 @@ TEST_F(FifoDialogTest, DataWidthTypingColoursAndFilters) {
   EXPECT_EQ(platform.beeps, 4);
   ClearField(width);
   Type(width, "008");
-  EXPECT_EQ(dialog.State.DataWidth, "008");
+  EXPECT_EQ(dialog.model().state.DataWidth, "008");
   EXPECT_EQ(width.foreColor(), toolkit::kSystemWindowText);
 }
 
 TEST_F(FifoDialogTest, PickingADataWidthRunsTheChangeHandling) {
-  dialog.Form.CboDataWidth.setText("99");
-  EXPECT_EQ(dialog.Form.CboDataWidth.foreColor(), toolkit::kRed);
-  dialog.Form.CboDataWidth.pick(0);
-  EXPECT_EQ(dialog.State.DataWidth, "4");
-  EXPECT_EQ(dialog.Form.CboDataWidth.foreColor(), toolkit::kSystemWindowText);
+  dialog.model().form.CboDataWidth.setText("99");
+  EXPECT_EQ(dialog.model().form.CboDataWidth.foreColor(), toolkit::kRed);
+  dialog.model().form.CboDataWidth.pick(0);
+  EXPECT_EQ(dialog.model().state.DataWidth, "4");
+  EXPECT_EQ(dialog.model().form.CboDataWidth.foreColor(), toolkit::kSystemWindowText);
 }
 
 TEST_F(FifoDialogTest, SelectingDualPortChangesNoState) {
   const auto before = batch::ToJson(dialog.StateSnapshot());
-  dialog.Form.OptDualPortRAM.select();
-  EXPECT_FALSE(dialog.Form.OptSinglePortRAM.selected());
+  dialog.model().form.OptDualPortRAM.select();
+  EXPECT_FALSE(dialog.model().form.OptSinglePortRAM.selected());
   EXPECT_EQ(batch::ToJson(dialog.StateSnapshot()), before);
 }
 
@@ -150,9 +150,9 @@ TEST_F(FifoDialogTest, GenerateReportsEveryFailureInOneBox) {
     RecordingPlatform p("/w");
     FifoDialog d(p);
     d.Form_Load();
-    d.Form.TxtComponentName.setText(c.name);  // pasted: no keystroke rule
-    d.Form.CboDataWidth.setText(c.width);
-    d.Form.CmdGenerate.click();
+    d.model().form.TxtComponentName.setText(c.name);  // pasted: no keystroke rule
+    d.model().form.CboDataWidth.setText(c.width);
+    d.model().form.CmdGenerate.click();
     ASSERT_EQ(p.boxes.size(), 1u) << c.name;
     EXPECT_EQ(p.boxes[0], (testsupport::ShownBox{"Error: FIFO", c.message}));
     EXPECT_EQ(p.files["/w/coreargs.dat"], "CANCELLED=1\r\n");
@@ -161,8 +161,8 @@ TEST_F(FifoDialogTest, GenerateReportsEveryFailureInOneBox) {
 }
 
 TEST_F(FifoDialogTest, GenerateWritesTheSixLinesAndEnds) {
-  Type(dialog.Form.TxtComponentName, "myfifo");
-  dialog.Form.CmdGenerate.click();
+  Type(dialog.model().form.TxtComponentName, "myfifo");
+  dialog.model().form.CmdGenerate.click();
   EXPECT_EQ(Generated(),
             "Component_name=myfifo\r\nData_Bit_Width=16\r\nMemory_Depth=32\r\nMemory_Depth_Power=5\r\n"
             "Dual_Port_Memory=FALSE\r\nCreate_RLOCS_for_TBUFs=FALSE\r\n");
@@ -171,20 +171,20 @@ TEST_F(FifoDialogTest, GenerateWritesTheSixLinesAndEnds) {
 }
 
 TEST_F(FifoDialogTest, GenerateWritesWidthsAsTypedAndTheDualPortChoice) {
-  Type(dialog.Form.TxtComponentName, "f");
-  dialog.Form.CboDataWidth.setText("016");
-  dialog.Form.CboMemoryDepth.setText("256");
-  dialog.Form.OptDualPortRAM.select();
-  dialog.Form.CmdGenerate.click();
+  Type(dialog.model().form.TxtComponentName, "f");
+  dialog.model().form.CboDataWidth.setText("016");
+  dialog.model().form.CboMemoryDepth.setText("256");
+  dialog.model().form.OptDualPortRAM.select();
+  dialog.model().form.CmdGenerate.click();
   EXPECT_EQ(Generated(),
             "Component_name=f\r\nData_Bit_Width=016\r\nMemory_Depth=256\r\nMemory_Depth_Power=8\r\n"
             "Dual_Port_Memory=TRUE\r\nCreate_RLOCS_for_TBUFs=FALSE\r\n");
 }
 
 TEST_F(FifoDialogTest, CancelAfterARefusedGenerateRewritesTheMarker) {
-  dialog.Form.CmdGenerate.click();
+  dialog.model().form.CmdGenerate.click();
   platform.files.clear();
-  dialog.Form.CmdCancel.click();
+  dialog.model().form.CmdCancel.click();
   EXPECT_EQ(Generated(), "CANCELLED=1\r\n");
   EXPECT_EQ(platform.ended, ExitStatus::Done);
 }
@@ -199,8 +199,8 @@ TEST(FifoDialogHandOff, AnUnwritableFolderIsReportedAtStartUpAndAtGenerate) {
   EXPECT_EQ(platform.ended, ExitStatus::HandOffFailed);
 
   platform.ended.reset();
-  dialog.Form.TxtComponentName.setText("f");
-  dialog.Form.CmdGenerate.click();
+  dialog.model().form.TxtComponentName.setText("f");
+  dialog.model().form.CmdGenerate.click();
   EXPECT_EQ(platform.boxes.size(), 2u);
   EXPECT_EQ(platform.ended, ExitStatus::HandOffFailed);
 }

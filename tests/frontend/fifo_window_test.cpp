@@ -74,13 +74,13 @@ class FifoWindowTest : public QObject {
   void rejectedKeysBeepAndNeverReachTheName() {
     QTest::keyClicks(Name(), "ab.c d+efghij");
     QCOMPARE(Name()->text(), QString("abcdefgh"));
-    QCOMPARE(dialog->State.ComponentName, std::string("abcdefgh"));
+    QCOMPARE(dialog->model().state.ComponentName, std::string("abcdefgh"));
     QCOMPARE(platform->beeps, 5);
     QTest::keyClick(Name(), Qt::Key_Backspace);
-    QCOMPARE(dialog->State.ComponentName, std::string("abcdefg"));
+    QCOMPARE(dialog->model().state.ComponentName, std::string("abcdefg"));
     QTest::keyClick(Name(), Qt::Key_Left);
     QTest::keyClick(Name(), Qt::Key_Delete);
-    QCOMPARE(dialog->State.ComponentName, std::string("abcdef"));
+    QCOMPARE(dialog->model().state.ComponentName, std::string("abcdef"));
     QCOMPARE(platform->beeps, 5);
   }
 
@@ -97,11 +97,11 @@ class FifoWindowTest : public QObject {
     Width()->lineEdit()->selectAll();
     QWidget* editor = QApplication::focusWidget();
     QTest::keyClicks(editor, "3x-");
-    QCOMPARE(dialog->State.DataWidth, std::string("3"));
+    QCOMPARE(dialog->model().state.DataWidth, std::string("3"));
     QCOMPARE(TextColor(Width()), QColor(Qt::red));
     QCOMPARE(platform->beeps, 2);
     QTest::keyClicks(editor, "2");
-    QCOMPARE(dialog->State.DataWidth, std::string("32"));
+    QCOMPARE(dialog->model().state.DataWidth, std::string("32"));
     QCOMPARE(TextColor(Width()), QApplication::palette().color(QPalette::WindowText));
   }
 
@@ -109,8 +109,8 @@ class FifoWindowTest : public QObject {
     auto* depth = Find<QComboBox>("CboMemoryDepth");
     depth->setFocus();
     QTest::keyClick(depth, Qt::Key_Down);
-    QCOMPARE(dialog->State.MemoryDepth, std::string("48"));
-    QCOMPARE(dialog->State.MemoryDepthPower, 6);
+    QCOMPARE(dialog->model().state.MemoryDepth, std::string("48"));
+    QCOMPARE(dialog->model().state.MemoryDepthPower, 6);
   }
 
   void enterGeneratesFromTheNameAndTheWidth() {
@@ -130,8 +130,8 @@ class FifoWindowTest : public QObject {
   void dualPortOptionReachesTheHandOff() {
     QTest::keyClicks(Name(), "f");
     Find<QRadioButton>("OptDualPortRAM")->click();
-    QVERIFY(dialog->Form.OptDualPortRAM.selected());
-    QVERIFY(!dialog->Form.OptSinglePortRAM.selected());
+    QVERIFY(dialog->model().form.OptDualPortRAM.selected());
+    QVERIFY(!dialog->model().form.OptSinglePortRAM.selected());
     Find<QPushButton>("CmdGenerate")->click();
     QVERIFY(platform->files[handOff].find("Dual_Port_Memory=TRUE\r\n") != std::string::npos);
   }
@@ -154,7 +154,7 @@ class FifoWindowTest : public QObject {
   void pastedTextIsNotFiltered() {
     QGuiApplication::clipboard()->setText("1 x");
     QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(dialog->State.ComponentName, std::string("1 x"));
+    QCOMPARE(dialog->model().state.ComponentName, std::string("1 x"));
     QCOMPARE(TextColor(Name()), QColor(Qt::red));
     QCOMPARE(platform->beeps, 0);
   }
