@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "coe/reporter.h"
-#include "rules/depth_lists.h"
 #include "memformats/digits.h"
+#include "rules/depth_lists.h"
 #include "rules/number_text.h"
 #include "rules/width_tables.h"
 

@@ -105,8 +105,9 @@ TEST_F(LoadMemoryFiles, AMifFileSetsWidthsDepthValuesMarksAndLabelAndGenerates) 
   EXPECT_EQ(d.platform.ended, toolkit::ExitStatus::Done);
   const auto& written = d.platform.files[memtest::kHandOff];
   EXPECT_EQ(written.rfind("Component_name=tbl\r\nWidth=9\r\nDepth=48\r\nAddressWidth=6\r\n", 0), 0u) << written;
-  EXPECT_NE(written.find("\r\nIntMemData0=255\r\nIntMemData1=5\r\nIntMemData2=5\r\nIntMemData3=511\r\nIntMemData4=0\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      written.find("\r\nIntMemData0=255\r\nIntMemData1=5\r\nIntMemData2=5\r\nIntMemData3=511\r\nIntMemData4=0\r\n"),
+      std::string::npos);
 }
 
 TEST_F(LoadMemoryFiles, AMemFileKeepsTheDialogsWidthsAndDepth) {
@@ -124,8 +125,8 @@ TEST_F(LoadMemoryFiles, AMemFileKeepsTheDialogsWidthsAndDepth) {
   EXPECT_EQ(state.FileDepth, "");
   EXPECT_EQ(state.FileDataWidth, "");
   EXPECT_EQ(state.RadixIsHex, true);
-  EXPECT_EQ(Slots(20), (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                 "0", "0", "ABC", "1", "FFFF", "0"}));
+  EXPECT_EQ(Slots(20), (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "0",   "0", "0",    "0",
+                                                 "0", "0", "0", "0", "0", "0", "ABC", "1", "FFFF", "0"}));
   EXPECT_EQ(state.InitValueMarks[18], " *");
   EXPECT_EQ(d.form().FrameWarning.backColor(), toolkit::kRed);
 
@@ -145,9 +146,9 @@ TEST_F(LoadMemoryFiles, TheExtensionChoosesTheReaderInAnyLetterCase) {
     std::string dataWidth;  // after the load
   };
   const Case cases[] = {
-      {"a.mif", mif, true, "4"},   {"b.MIF", mif, true, "4"},   {"c.Mif", mif, true, "4"},
-      {"d.mem", mem, true, "8"},   {"e.MEM", mem, true, "8"},   {"f.coe", mif, false, "8"},
-      {"g.txt", mem, false, "8"},  {"mif", mif, false, "8"},    {"h.mif.coe", mif, false, "8"},
+      {"a.mif", mif, true, "4"},  {"b.MIF", mif, true, "4"}, {"c.Mif", mif, true, "4"},
+      {"d.mem", mem, true, "8"},  {"e.MEM", mem, true, "8"}, {"f.coe", mif, false, "8"},
+      {"g.txt", mem, false, "8"}, {"mif", mif, false, "8"},  {"h.mif.coe", mif, false, "8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
