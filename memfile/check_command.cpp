@@ -10,23 +10,22 @@ namespace {
 toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& reading) {
   toolkit::SnapshotArray messages;
   for (const auto& message : reading.messages) {
-    messages.emplace_back(toolkit::SnapshotObject{{"line", static_cast<std::int64_t>(message.line)},
-                                                  {"text", message.text}});
+    messages.emplace_back(
+        toolkit::SnapshotObject{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}});
   }
   toolkit::SnapshotObject object = {{"file", path}, {"loaded", reading.loaded}, {"messages", messages}};
   if (!reading.loaded) return object;
   const auto& state = reading.state;
   const auto depth = static_cast<long>(rules::DepthCount(state.Depth));
-  object.insert(object.end(),
-                {{"name", state.ComponentName},
-                 {"addressWidth", state.AddressWidth},
-                 {"dataWidth", state.DataWidth},
-                 {"depth", state.Depth},
-                 {"radix", RadixWord(state)},
-                 {"signed", state.ValuesSigned.value_or(false)},
-                 {"values", toolkit::SnapshotArrayOf(std::vector<std::string>(state.InitValues.begin(),
-                                                                              state.InitValues.begin() + depth))},
-                 {"tooWide", toolkit::SnapshotArrayOf(TooWideAddresses(state))}});
+  object.insert(object.end(), {{"name", state.ComponentName},
+                               {"addressWidth", state.AddressWidth},
+                               {"dataWidth", state.DataWidth},
+                               {"depth", state.Depth},
+                               {"radix", RadixWord(state)},
+                               {"signed", state.ValuesSigned.value_or(false)},
+                               {"values", toolkit::SnapshotArrayOf(std::vector<std::string>(
+                                              state.InitValues.begin(), state.InitValues.begin() + depth))},
+                               {"tooWide", toolkit::SnapshotArrayOf(TooWideAddresses(state))}});
   return object;
 }
 

@@ -70,7 +70,8 @@ std::string CountProblem(const CommandLine& line) {
 std::variant<CommandLine, UsageProblem> ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   const auto dashes = std::find(arguments.begin(), arguments.end(), "--");
-  if (std::find(arguments.begin(), dashes, "--help") != dashes || std::find(arguments.begin(), dashes, "-h") != dashes) {
+  if (std::find(arguments.begin(), dashes, "--help") != dashes ||
+      std::find(arguments.begin(), dashes, "-h") != dashes) {
     return line;
   }
   if (!arguments.empty() && arguments.front() == "--version") {

@@ -54,7 +54,8 @@ coe::FileMessage Message(const std::string& text, const std::string& path) {
   const std::string pathLine = " of file " + path + "\n";
   if (!text.starts_with(start)) return {0, text};
   const std::size_t digitsEnd = text.find_first_not_of("0123456789", start.size());
-  if (digitsEnd == start.size() || digitsEnd == std::string::npos || text.compare(digitsEnd, pathLine.size(), pathLine) != 0) {
+  if (digitsEnd == start.size() || digitsEnd == std::string::npos ||
+      text.compare(digitsEnd, pathLine.size(), pathLine) != 0) {
     return {0, text};
   }
   return {std::stol(text.substr(start.size(), digitsEnd - start.size())), text.substr(digitsEnd + pathLine.size())};

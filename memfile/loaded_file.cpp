@@ -44,7 +44,7 @@ memformats::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
   image.addressWidth = state.AddressWidth;
   image.dataWidth = state.DataWidth;
   image.depth = state.Depth;
-  image.radix = state.RadixIsHex.value_or(false)        ? Radix::Hex
+  image.radix = state.RadixIsHex.value_or(false)     ? Radix::Hex
                 : state.ValuesSigned.value_or(false) ? Radix::SignedDecimal
                                                      : Radix::UnsignedDecimal;
   image.values = state.InitValues;

@@ -1,10 +1,10 @@
 // memfile: checks, shows and converts memory files from the command line.
+#include "memfile/memfile.h"
+
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "memfile/memfile.h"
 
 int main(int argc, char** argv) {
   // A reader that goes away must end in a failed write, not in a signal.
