@@ -58,7 +58,11 @@ std::string ConvertHexToDecimal(const std::string& hexString, int dataWidth, boo
   if (isItSigned && dataWidth <= 64) {
     const std::uint64_t signBit = std::uint64_t{1} << (dataWidth - 1);
     // 2^dataWidth - value, in arithmetic modulo 2^64 so that width 64 works too.
-    if (value >= signBit) return "-" + std::to_string((signBit - value) + signBit);
+    if (value >= signBit) {
+      std::string negative = "-";
+      negative += std::to_string((signBit - value) + signBit);
+      return negative;
+    }
   }
   return std::to_string(value);
 }

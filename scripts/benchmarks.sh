@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 scripts/install-dependencies.sh hyperfine time xvfb xdotool python3
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOREDIALOGS_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt >/dev/null
 brelt=$PWD/build-bench/programs/brelt
 small=$PWD/bench/rom256.coe

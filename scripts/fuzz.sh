@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Fuzzes the coefficient-file reader for SECONDS (default 60): installs clang
+# Fuzzes the memory-file readers for SECONDS each (default 60): installs clang
 # and its fuzzer runtime when missing, builds fuzz/ into build-fuzz/ and runs
-# the target from the seed files in fuzz/seeds/. Inputs that reach new code
-# are kept in build-fuzz/corpus/ for the next run; an input that crashes or
-# trips a check is written to build-fuzz/findings/ and the script fails.
-# Usage: scripts/fuzz.sh [SECONDS]
+# each target from its seed files: the coefficient-file reader (fuzz/seeds/),
+# the memory initialization file reader (fuzz/seeds-mif/) and the memory text
+# reader (fuzz/seeds-mem/). Inputs that reach new code are kept in
+# build-fuzz/corpus-NAME/ for the next run; an input that crashes or trips a
+# check is written to build-fuzz/findings/ and the script fails.
+# Usage: scripts/fuzz.sh [SECONDS] [coe|mif|mem ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+formats=("$@")
+[ ${#formats[@]} -gt 0 ] || formats=(coe mif mem)
 
 scripts/install-dependencies.sh cmake ninja-build clang libclang-rt-dev
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz --parallel 2
-mkdir -p build-fuzz/corpus build-fuzz/findings
+mkdir -p build-fuzz/findings
 
-echo "fuzzing the coefficient-file reader for $seconds s (progress in build-fuzz/fuzz.log)"
-status=0
-build-fuzz/coe_reader_fuzzer -max_total_time="$seconds" -timeout=10 -dict=fuzz/coe.dict \
-  -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 \
-  build-fuzz/corpus fuzz/seeds >build-fuzz/fuzz.log 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  tail -n 60 build-fuzz/fuzz.log
-  echo "fuzzing found a failing input: see build-fuzz/findings/"
-  exit "$status"
-fi
-grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' build-fuzz/fuzz.log || true
-echo "fuzzing found nothing in $seconds s; corpus: $(ls build-fuzz/corpus | wc -l) inputs"
+for format in "${formats[@]}"; do
+  case "$format" in
+    coe) seeds=fuzz/seeds; corpus=build-fuzz/corpus ;;
+    mif | mem) seeds=fuzz/seeds-$format; corpus=build-fuzz/corpus-$format ;;
+    *) echo "fuzz.sh: unknown reader '$format' (coe, mif or mem)" >&2; exit 2 ;;
+  esac
+  mkdir -p "$corpus"
+  log=build-fuzz/fuzz-$format.log
+  echo "fuzzing the $format reader for $seconds s (progress in $log)"
+  status=0
+  "build-fuzz/${format}_reader_fuzzer" -max_total_time="$seconds" -timeout=10 -dict="fuzz/$format.dict" \
+    -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 \
+    "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzzing the $format reader found a failing input: see build-fuzz/findings/"
+    exit "$status"
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  echo "fuzzing the $format reader found nothing in $seconds s; corpus: $(ls "$corpus" | wc -l) inputs"
+done

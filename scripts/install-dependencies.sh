@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool python3-xlib
+  xvfb xdotool python3-xlib groff-base
   locales
 )
 [ $# -gt 0 ] && packages=("$@")
