@@ -1,6 +1,5 @@
 #include "programs/dialog_program.h"
 
-#include <QCoreApplication>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -8,14 +7,14 @@
 
 #include "frontend/batch/batch_mode.h"
 #include "frontend/batch/usage.h"
-#include "frontend/qt/host_mode.h"
 #include "toolkit/system.h"
 
 namespace programs {
 
 namespace {
 
-int Run(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog) {
+int Run(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog,
+        HostMode runHost) {
   const std::vector<std::string> arguments(argv, argv + argc);
   const bool folderAfterDashes = argc >= 2 && arguments[1] == "--";
   // Without a folder the hand-off file would land at the file system's root.
@@ -25,24 +24,22 @@ int Run(int argc, char** argv, const std::string& programName, const toolkit::Di
                                        " --batch [ACTION ...] FOLDER runs without one");
   }
   if (folderAfterDashes) {
-    return qtfrontend::RunHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv, 2), makeDialog);
+    return runHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv, 2), makeDialog);
   }
   if (!arguments[1].starts_with('-')) {
-    return qtfrontend::RunHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv), makeDialog);
+    return runHost(argc, argv, programName, toolkit::JoinCommandLine(argc, argv), makeDialog);
   }
   // A reader that goes away must end in a failed write, not in a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  const QCoreApplication app(argc, argv);
   return batch::RunBatch(arguments, programName, makeDialog, std::cout, std::cerr);
 }
 
 }  // namespace
 
-int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog) {
-  QCoreApplication::setApplicationName(QString::fromStdString(programName));
-  QCoreApplication::setApplicationVersion(COREDIALOGS_VERSION);
+int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog,
+                     HostMode runHost) {
   try {
-    return Run(argc, argv, programName, makeDialog);
+    return Run(argc, argv, programName, makeDialog, runHost);
   } catch (const std::exception& error) {
     return batch::ReportUnexpectedError(std::cerr, programName, error.what());
   } catch (...) {

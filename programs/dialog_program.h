@@ -13,9 +13,16 @@
 
 namespace programs {
 
+// Runs host mode on the folder and returns the exit status: the programs
+// start the window program in their place (StartWindowProgram), which opens
+// the window in process (qtfrontend::RunHost).
+using HostMode = int (*)(int argc, char** argv, const std::string& programName, const std::string& folder,
+                         const toolkit::DialogFactory& makeDialog);
+
 // Returns the exit status. No exception leaves it: an unexpected one is
 // reported on standard error and ends the program with status Unexpected,
 // the hand-off file left as it was.
-int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog);
+int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog,
+                     HostMode runHost);
 
 }  // namespace programs

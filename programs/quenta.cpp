@@ -1,9 +1,9 @@
-// quenta: the Synchronous FIFO dialog.
-#include "fifodialog/fifo_dialog.h"
+// quenta: the Synchronous FIFO dialog. Its window is in the window program.
 #include "programs/dialog_program.h"
+#include "programs/dialogs.h"
+#include "programs/start_window_program.h"
 
 int main(int argc, char** argv) {
-  return programs::RunDialogProgram(argc, argv, "quenta", [](toolkit::Platform& platform) {
-    return std::make_unique<fifodialog::FifoDialog>(platform);
-  });
+  return programs::RunDialogProgram(argc, argv, programs::kQuenta.name, programs::kQuenta.makeDialog,
+                                    programs::StartWindowProgram);
 }

@@ -6,17 +6,21 @@
 #     shapes of file (hyperfine medians, side by side);
 #   - peak memory of loading a 1 KiB and a 1 GiB file, the reader alone and
 #     brelt in batch mode (/usr/bin/time);
-#   - whole-process times with hyperfine (medians): batch Generate against
-#     --version, and host mode until the window is mapped under Xvfb.
+#   - whole-process times with hyperfine (medians), each beside its peer: batch
+#     Generate beside srec_cat turning the same 256 values into a hex dump,
+#     --version beside a minimal QCoreApplication program (bench/), and host
+#     mode until the window is mapped under Xvfb beside brelt's form as a plain
+#     QDialog (bench/).
 # Builds into build-bench/ (RelWithDebInfo) and installs what is missing.
 # Takes a few minutes; the 1 GiB file lives in a temporary folder, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
-scripts/install-dependencies.sh hyperfine time xvfb xdotool python3
+scripts/install-dependencies.sh hyperfine time xvfb xdotool python3 srecord
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOREDIALOGS_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt >/dev/null
+cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt \
+  minimal_core_app plain_dialog >/dev/null
 brelt=$PWD/build-bench/programs/brelt
 small=$PWD/bench/rom256.coe
 
@@ -90,22 +94,38 @@ memory_rows "brelt --batch --coe FILE --cancel" "$brelt" --batch --coe FILE --ca
 rm -f "$big"
 
 echo "whole-process times ..." >&2
+side_by_side() {  # NAME FIGURE GOAL PEER COMMAND: the command's median against its peer's, 100 runs each
+  hyperfine --shell=none --runs 100 --warmup 10 --export-json "$work/$1.json" "$4" "$5" >/dev/null
+  row "$2" "$3" "$(json "$work/$1.json" "'%.1f ms against %.1f ms, %.2fx' % (
+    d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
+    d['results'][1]['median'] / d['results'][0]['median'])")"
+}
+# The same 256 values as 16-bit words, for srec_cat.
+python3 -c "import re, sys
+values = re.findall(r'[0-9A-Fa-f]+', open(sys.argv[1]).read().split('DATA =')[1])
+open(sys.argv[2], 'wb').write(b''.join(int(v, 16).to_bytes(2, 'big') for v in values))" "$small" "$work/rom.bin"
+# Both write to a memory-backed folder, so that the figure is the programs' own cost: brelt flushes
+# coreargs.dat to the disk twice (the cancel form, then the parameters), which srec_cat does not.
+generate=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$work")
+side_by_side generate "brelt batch Generate, 256-value file, in memory (medians of 100)" "<= 1.0x srec_cat" \
+  "srec_cat $work/rom.bin -binary -o $generate/rom.txt -hex_dump" "$brelt --batch --coe $small $generate"
+rm -rf "$generate"
 mkdir -p "$work/generate"
-hyperfine --shell=none --runs 20 --warmup 3 --export-json "$work/batch.json" \
-  "$brelt --version" "$brelt --batch --coe $small $work/generate" >/dev/null
-version_ms=$(json "$work/batch.json" "'%.1f' % (d['results'][0]['median'] * 1000)")
-generate_ms=$(json "$work/batch.json" "'%.1f' % (d['results'][1]['median'] * 1000)")
-row "brelt --version (median of 20)" "-" "$version_ms ms"
-row "brelt batch Generate, 256-value file (median of 20)" "<= 2x --version" \
-  "$generate_ms ms, $(python3 -c "print('%.2fx' % ($generate_ms / $version_ms))")"
+side_by_side generate_disk "brelt batch Generate, 256-value file, on the disk (medians of 100)" "-" \
+  "srec_cat $work/rom.bin -binary -o $work/generate/rom.txt -hex_dump" "$brelt --batch --coe $small $work/generate"
+side_by_side version "brelt --version (medians of 100)" "<= 1.5x minimal QCoreApplication" \
+  build-bench/bench/minimal_core_app "$brelt --version"
 
 source tests/e2e/private_display.sh
 start_private_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -p "$work/host"
 hyperfine --runs 20 --warmup 2 --export-json "$work/host.json" \
+  "bench/time_to_window.sh build-bench/bench/plain_dialog 'Registered ROM' $work/host" \
   "bench/time_to_window.sh $brelt 'Registered ROM' $work/host" >/dev/null
-row "brelt host mode until the window is mapped, Xvfb (median of 20)" "<= 150 ms" \
-  "$(json "$work/host.json" "'%.0f ms' % (d['results'][0]['median'] * 1000)")"
+row "brelt host mode until the window is mapped, Xvfb (medians of 20)" "<= 1.1x plain QDialog, <= 150 ms" \
+  "$(json "$work/host.json" "'%.0f ms against %.0f ms, %.2fx' % (
+    d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
+    d['results'][1]['median'] / d['results'][0]['median'])")"
 
 printf '\n| %s | %s | %s |\n|---|---|---|\n' figure goal measured
 for line in "${table[@]}"; do

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3-xlib groff-base
+  dbus-x11 at-spi2-core python3-pyatspi
   locales
 )
 [ $# -gt 0 ] && packages=("$@")

@@ -1,7 +1,5 @@
 #include "frontend/batch/batch_mode.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -10,6 +8,7 @@
 #include <system_error>
 
 #include "frontend/batch/batch_platform.h"
+#include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/json_writer.h"
 #include "frontend/batch/usage.h"
 
@@ -66,14 +65,6 @@ toolkit::Control& FlaggedButton(const toolkit::Form& form, bool toolkit::Control
   throw std::logic_error("the form " + form.definition().name + " has no such button");
 }
 
-// The parser works on QStrings; each byte of the command line becomes the
-// character of the same code and back, so that a path or text that is not
-// UTF-8 reaches the dialog unchanged.
-QString Text(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
 // A --coe path as the file dialog returns it: absolute. An empty path is a
 // dialog that returned nothing; a relative path stays as given when there is
 // no working folder to resolve it against (the load command then reports it).
@@ -110,7 +101,7 @@ class BatchRun {
   int RunCommandLine(const std::vector<std::string>& arguments);
   int RunDialog();
   void DefineOptions();
-  std::string HelpText() const;
+  std::string HelpText(const std::string& programPath) const;
   int Usage(const std::string& problem) const { return ReportUsageError(err_, programName_, problem); }
   int Finish(const char* result, ExitStatus status);
   int Unexpected(const std::string& what);
@@ -118,7 +109,7 @@ class BatchRun {
   int CheckedOutput(int status);
   void PrintState();
   // Returns false when the file was not loaded.
-  bool Apply(const ActionDefinition& action, const QString& value);
+  bool Apply(const ActionDefinition& action, const std::string& value);
 
   std::string programName_;
   const toolkit::DialogFactory& makeDialog_;
@@ -126,39 +117,35 @@ class BatchRun {
   std::unique_ptr<toolkit::Dialog> dialog_;
   std::ostream& out_;
   std::ostream& err_;
-  QCommandLineParser parser_;
+  CommandLineParser parser_;
   bool json_ = false;
-  std::map<QString, const ActionDefinition*> actionsByOption_;
+  std::map<std::string, const ActionDefinition*> actionsByOption_;
 };
 
 void BatchRun::DefineOptions() {
-  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser_.setApplicationDescription(QString::fromStdString(
+  parser_.SetDescription(
       "The \"" + dialog_->form().caption() +
       "\" dialog. Without options it opens its window and writes the parameters to FOLDER/coreargs.dat; with "
-      "--batch it runs without a window. A FOLDER whose name starts with \"-\" is written ./-NAME or after --."));
-  parser_.addHelpOption();
-  parser_.addVersionOption();
-  parser_.addOption({"batch", "Runs without a window: start-up, the actions in order, then Generate."});
-  parser_.addOption({"json", "Writes message boxes, --state and the result as JSON lines to standard output."});
+      "--batch it runs without a window. A FOLDER whose name starts with \"-\" is written ./-NAME or after --.");
+  parser_.AddOption({"h", "help"}, "Displays help on commandline options.");
+  parser_.AddOption({"help-all"}, "Displays help including Qt specific options.");
+  parser_.AddOption({"v", "version"}, "Displays version information.");
+  parser_.AddOption({"batch"}, "Runs without a window: start-up, the actions in order, then Generate.");
+  parser_.AddOption({"json"}, "Writes message boxes, --state and the result as JSON lines to standard output.");
   for (const auto& action : Actions()) {
     if (ControlFor(action, dialog_->form()) == nullptr) continue;
-    if (action.valueName != nullptr) {
-      parser_.addOption({action.option, action.description, action.valueName});
-    } else {
-      parser_.addOption({action.option, action.description});
-    }
+    parser_.AddOption({action.option}, action.description, action.valueName != nullptr ? action.valueName : "");
     actionsByOption_[action.option] = &action;
   }
-  parser_.addOption({"state", "Prints a snapshot of the dialog's state and controls."});
-  parser_.addOption({"cancel", "Ends with Cancel instead of Generate."});
-  parser_.addPositionalArgument("FOLDER", "The working folder that receives coreargs.dat.");
+  parser_.AddOption({"state"}, "Prints a snapshot of the dialog's state and controls.");
+  parser_.AddOption({"cancel"}, "Ends with Cancel instead of Generate.");
+  parser_.AddPositionalArgument("FOLDER", "The working folder that receives coreargs.dat.");
 }
 
-std::string BatchRun::HelpText() const {
+std::string BatchRun::HelpText(const std::string& programPath) const {
   std::string example = "--name core1 --data-width 16";
   if (actionsByOption_.count("coe") != 0) example += " --coe values.coe";
-  return parser_.helpText().toStdString() + HelpEpilogue(programName_, example);
+  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example);
 }
 
 void BatchRun::PrintState() {
@@ -191,17 +178,17 @@ int BatchRun::CheckedOutput(int status) {
   return ranToItsEnd ? static_cast<int>(ExitStatus::OutputFailed) : status;
 }
 
-bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
+bool BatchRun::Apply(const ActionDefinition& action, const std::string& value) {
   toolkit::Control& control = *ControlFor(action, dialog_->form());
   switch (action.kind) {
     case ActionKind::SetText:
-      control.setText(Bytes(value));
+      control.setText(value);
       break;
     case ActionKind::PickEntry: {
       const auto& items = control.items();
-      const auto entry = std::find(items.begin(), items.end(), Bytes(value));
+      const auto entry = std::find(items.begin(), items.end(), value);
       if (entry == items.end()) {
-        throw UsageError{"--" + std::string(action.option) + " " + Bytes(value) +
+        throw UsageError{"--" + std::string(action.option) + " " + value +
                          " is not an entry of the list; the entries are: " + Join(items)};
       }
       control.pick(static_cast<int>(entry - items.begin()));
@@ -212,7 +199,7 @@ bool BatchRun::Apply(const ActionDefinition& action, const QString& value) {
       break;
     case ActionKind::LoadFile: {
       const int boxesBefore = platform_.boxesShown();
-      platform_.AnswerNextFileDialog(AsChosenInTheFileDialog(Bytes(value)));
+      platform_.AnswerNextFileDialog(AsChosenInTheFileDialog(value));
       control.click();
       // A good file loads without a word; any box means it was not loaded.
       return platform_.boxesShown() == boxesBefore;
@@ -241,30 +228,28 @@ int BatchRun::Run(const std::vector<std::string>& arguments) {
 int BatchRun::RunCommandLine(const std::vector<std::string>& arguments) {
   dialog_ = makeDialog_(platform_);
   DefineOptions();
-  QStringList texts;
-  for (const std::string& argument : arguments) texts << Text(argument);
-  const bool parsed = parser_.parse(texts);
-  json_ = parsed && parser_.isSet("json");
-  if (parsed && (parser_.isSet("help") || parser_.isSet("help-all"))) {
-    out_ << HelpText();
+  const bool parsed = parser_.Parse(arguments);
+  json_ = parsed && parser_.IsSet("json");
+  if (parsed && (parser_.IsSet("help") || parser_.IsSet("help-all"))) {
+    out_ << HelpText(arguments.at(0));
     return static_cast<int>(ExitStatus::Done);
   }
-  if (parsed && parser_.isSet("version")) {
-    out_ << programName_ << ' ' << QCoreApplication::applicationVersion().toStdString() << '\n';
+  if (parsed && parser_.IsSet("version")) {
+    out_ << programName_ << ' ' << COREDIALOGS_VERSION << '\n';
     return static_cast<int>(ExitStatus::Done);
   }
   if (!AsksForBatchMode(arguments)) {
     // Without --batch the command line is the host's folder, unless it starts
     // with an option: then the user most likely forgot --batch.
-    std::string problem = parsed ? arguments.at(1) + " is an option" : Bytes(parser_.errorText());
+    std::string problem = parsed ? arguments.at(1) + " is an option" : parser_.ErrorText();
     if (problem.ends_with('.')) problem.pop_back();
     return Usage(problem + "; to run without a window add --batch; a folder whose name starts with \"-\" is written "
                            "./NAME or after --");
   }
-  if (!parsed) return Usage(Bytes(parser_.errorText()));
-  const QStringList positional = parser_.positionalArguments();
+  if (!parsed) return Usage(parser_.ErrorText());
+  const std::vector<std::string>& positional = parser_.PositionalArguments();
   if (positional.size() != 1) return Usage("give exactly one FOLDER, last");
-  platform_.Configure(Bytes(positional.front()), json_);
+  platform_.Configure(positional.front(), json_);
   return RunDialog();
 }
 
@@ -275,15 +260,15 @@ int BatchRun::RunDialog() {
   // After a file that was not loaded the later actions still run, so that a
   // later --state shows the dialog as the failure left it; Generate does not.
   bool allFilesLoaded = true;
-  std::map<QString, int> occurrence;
+  std::map<std::string, int> occurrence;
   try {
-    for (const QString& option : parser_.optionNames()) {
+    for (const std::string& option : parser_.OptionNames()) {
       const int index = occurrence[option]++;
       if (option == "state") {
         PrintState();
       } else if (const auto found = actionsByOption_.find(option); found != actionsByOption_.end()) {
         const ActionDefinition& action = *found->second;
-        const QString value = action.valueName != nullptr ? parser_.values(option).at(index) : QString();
+        const std::string value = action.valueName != nullptr ? parser_.Values(option).at(index) : std::string();
         allFilesLoaded = Apply(action, value) && allFilesLoaded;
       }
     }
@@ -296,7 +281,7 @@ int BatchRun::RunDialog() {
     return Finish("refused", ExitStatus::Refused);
   }
   const toolkit::Form& form = dialog_->form();
-  if (parser_.isSet("cancel")) {
+  if (parser_.IsSet("cancel")) {
     FlaggedButton(form, &toolkit::ControlDefinition::isCancel).click();
     if (platform_.ended() == ExitStatus::Done) return Finish("cancelled", ExitStatus::Done);
     return Finish("failed", platform_.ended().value_or(ExitStatus::HandOffFailed));

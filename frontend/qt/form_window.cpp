@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,20 +13,26 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/qt/captioned_label.h"
 #include "frontend/qt/colors.h"
+#include "frontend/qt/mnemonics.h"
 
 namespace qtfrontend {
 
 using toolkit::Control;
+using toolkit::ControlDefinition;
 using toolkit::ControlKind;
 
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// What a screen reader adds to the name of a field shown in the error colour.
+const QString kInvalidDescription = QStringLiteral("invalid value");
+
 void SetColor(QWidget* widget, QPalette::ColorRole role, toolkit::Color color) {
   QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(color));
+  palette.setColor(role, ToQColor(color, QGuiApplication::palette()));
   widget->setPalette(palette);
 }
 
@@ -36,6 +43,17 @@ void SetForeColor(QWidget* widget, toolkit::Color color) {
 void SetBackColor(QWidget* widget, toolkit::Color color) {
   widget->setAutoFillBackground(true);
   SetColor(widget, QPalette::Window, color);
+}
+
+bool IsField(const Control& control) {
+  return control.kind() == ControlKind::TextBox || control.kind() == ControlKind::ComboBox ||
+         control.kind() == ControlKind::DropDownList;
+}
+
+// The red of an invalid field, told in words as well.
+void ShowValidity(QWidget* field, const Control& control) {
+  const QString description = control.foreColor() == toolkit::kRed ? kInvalidDescription : QString();
+  if (field->accessibleDescription() != description) field->setAccessibleDescription(description);
 }
 
 QStringList Items(const Control& control) {
@@ -68,6 +86,8 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
   for (const auto& [control, widget] : widgets_) {
     if (control->kind() == ControlKind::Frame) widget->lower();
   }
+  LinkLabelsToFields();
+  AssignMnemonics();
   SetTabOrder();
   Refresh();
 }
@@ -77,75 +97,122 @@ QWidget* FormWindow::Build(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (definition.kind) {
     case ControlKind::Frame:
-      if (!definition.caption.empty()) {
-        widget = new QGroupBox(Text(definition.caption), parent);
-      } else {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(definition.border ? QFrame::Box : QFrame::NoFrame);
-        widget = frame;
-      }
+      widget = BuildFrame(definition, parent);
       break;
-    case ControlKind::Label: {
-      auto* label = new QLabel(parent);
-      label->setAlignment((definition.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
-                          Qt::AlignVCenter);
-      label->setTextFormat(Qt::PlainText);
-      widget = label;
+    case ControlKind::Label:
+      widget = BuildLabel(definition, parent);
       break;
-    }
-    case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(parent);
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
-      WatchKeys(edit, control);
-      widget = edit;
+    case ControlKind::TextBox:
+      widget = BuildTextBox(control, parent);
       break;
-    }
     case ControlKind::ComboBox:
-    case ControlKind::DropDownList: {
-      auto* combo = new QComboBox(parent);
-      combo->setMaxVisibleItems(16);
-      if (definition.kind == ControlKind::ComboBox) {
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
-        WatchKeys(combo->lineEdit(), control);
-        // The line edit hands the focus to its box, which then takes the keys.
-        WatchKeys(combo, control);
-      }
-      connect(combo, &QComboBox::activated, this, [this, &control](int index) {
-        Forward([&] { control.pick(index); });
-      });
-      widget = combo;
+    case ControlKind::DropDownList:
+      widget = BuildComboBox(control, parent);
       break;
-    }
-    case ControlKind::CommandButton: {
-      auto* button = new QPushButton(Text(definition.caption), parent);
-      button->setDefault(definition.isDefault);
-      connect(button, &QPushButton::clicked, this, [this, &control] { Forward([&] { control.click(); }); });
-      widget = button;
+    case ControlKind::CommandButton:
+      widget = BuildCommandButton(control, parent);
       break;
-    }
-    case ControlKind::OptionButton: {
-      auto* option = new QRadioButton(Text(definition.caption), parent);
-      connect(option, &QRadioButton::toggled, this, [this, &control](bool on) {
-        if (on && !control.selected()) Forward([&] { control.select(); });
-      });
-      widget = option;
+    case ControlKind::OptionButton:
+      widget = BuildOptionButton(control, parent);
       break;
-    }
   }
   widget->setObjectName(Text(definition.name));
   if (!definition.accessibleName.empty()) widget->setAccessibleName(Text(definition.accessibleName));
-  QRect geometry(Pixels(definition.rect.left), Pixels(definition.rect.top), Pixels(definition.rect.width), Pixels(definition.rect.height));
+  Place(widget, definition);
+  if (definition.tabIndex < 0 && definition.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
+  return widget;
+}
+
+QWidget* FormWindow::BuildFrame(const ControlDefinition& definition, QWidget* parent) {
+  if (!definition.caption.empty()) return new QGroupBox(Text(definition.caption), parent);
+  auto* frame = new QFrame(parent);
+  frame->setFrameShape(definition.border ? QFrame::Box : QFrame::NoFrame);
+  return frame;
+}
+
+QWidget* FormWindow::BuildLabel(const ControlDefinition& definition, QWidget* parent) {
+  // A label with a name of its own shows a value under that caption.
+  QLabel* label = definition.accessibleName.empty() ? new QLabel(parent) : new CaptionedLabel(parent);
+  label->setAlignment((definition.alignment == toolkit::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                      Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* FormWindow::BuildTextBox(Control& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
+  WatchKeys(edit, control);
+  return edit;
+}
+
+QWidget* FormWindow::BuildComboBox(Control& control, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setMaxVisibleItems(16);
+  if (control.kind() == ControlKind::ComboBox) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+            [this, &control](const QString& text) { Forward([&] { control.setText(text.toStdString()); }); });
+    WatchKeys(combo->lineEdit(), control);
+    // The line edit hands the focus to its box, which then takes the keys.
+    WatchKeys(combo, control);
+  }
+  connect(combo, &QComboBox::activated, this, [this, &control](int index) { Forward([&] { control.pick(index); }); });
+  return combo;
+}
+
+QWidget* FormWindow::BuildCommandButton(Control& control, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setDefault(control.definition().isDefault);
+  connect(button, &QPushButton::clicked, this, [this, &control] { Forward([&] { control.click(); }); });
+  return button;
+}
+
+QWidget* FormWindow::BuildOptionButton(Control& control, QWidget* parent) {
+  auto* option = new QRadioButton(parent);
+  connect(option, &QRadioButton::toggled, this, [this, &control](bool on) {
+    if (on && !control.selected()) Forward([&] { control.select(); });
+  });
+  return option;
+}
+
+void FormWindow::Place(QWidget* widget, const ControlDefinition& definition) {
+  QRect geometry(Pixels(definition.rect.left), Pixels(definition.rect.top), Pixels(definition.rect.width),
+                 Pixels(definition.rect.height));
   // Fonts here run wider than the ones the form was drawn with: a
   // right-aligned caption keeps its right edge and may use the room on its left.
   if (definition.kind == ControlKind::Label && definition.alignment == toolkit::Alignment::Right) geometry.setLeft(0);
   widget->setGeometry(geometry);
-  if (definition.tabIndex < 0 && definition.kind != ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
-  return widget;
+}
+
+void FormWindow::LinkLabelsToFields() {
+  for (const auto& field : form_.controls()) {
+    if (!IsField(*field) || field->definition().accessibleName.empty()) continue;
+    for (const auto& label : form_.controls()) {
+      if (label->kind() == ControlKind::Label && label->definition().caption == field->definition().accessibleName &&
+          label->definition().container == field->definition().container) {
+        static_cast<QLabel*>(widgets_.at(label.get()))->setBuddy(widgets_.at(field.get()));
+        mnemonics_[label.get()] = {};
+      }
+    }
+  }
+}
+
+void FormWindow::AssignMnemonics() {
+  Mnemonics letters;
+  for (const auto& control : form_.controls()) {
+    const bool button = control->kind() == ControlKind::CommandButton || control->kind() == ControlKind::OptionButton;
+    if (button || mnemonics_.contains(control.get())) mnemonics_[control.get()] = letters.Take(Text(control->caption()));
+  }
+  // Button captions never change: they are shown once.
+  for (const auto& [control, letter] : mnemonics_) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widgets_.at(control))) {
+      button->setText(Marked(Text(control->caption()), letter));
+    }
+  }
 }
 
 void FormWindow::WatchKeys(QWidget* editor, Control& control) {
@@ -183,7 +250,13 @@ void FormWindow::Refresh() {
         break;
       case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(widget);
-        label->setText(Text(control->caption()));
+        const QString caption = Text(control->caption());
+        if (auto* captioned = qobject_cast<CaptionedLabel*>(label)) {
+          captioned->ShowText(caption);
+        } else {
+          const auto mnemonic = mnemonics_.find(control);
+          label->setText(mnemonic == mnemonics_.end() ? caption : Marked(caption, mnemonic->second));
+        }
         SetForeColor(label, control->foreColor());
         if (control->backColor() != form_.definition().backColor) SetBackColor(label, control->backColor());
         break;
@@ -192,6 +265,7 @@ void FormWindow::Refresh() {
         auto* edit = static_cast<QLineEdit*>(widget);
         if (edit->text() != Text(control->text())) edit->setText(Text(control->text()));
         SetForeColor(edit, control->foreColor());
+        ShowValidity(edit, *control);
         break;
       }
       case ControlKind::ComboBox:
@@ -216,6 +290,7 @@ void FormWindow::Refresh() {
           if (combo->currentText() != Text(control->text())) combo->setEditText(Text(control->text()));
         }
         SetForeColor(combo, control->foreColor());
+        ShowValidity(combo, *control);
         break;
       }
       case ControlKind::CommandButton:

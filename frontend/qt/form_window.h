@@ -3,6 +3,7 @@
 // the controls and shows what they hold; it decides nothing itself.
 #pragma once
 
+#include <QChar>
 #include <QDialog>
 #include <map>
 #include <string>
@@ -31,6 +32,16 @@ class FormWindow : public QDialog {
 
  private:
   QWidget* Build(toolkit::Control& control, QWidget* parent);
+  static QWidget* BuildFrame(const toolkit::ControlDefinition& definition, QWidget* parent);
+  static QWidget* BuildLabel(const toolkit::ControlDefinition& definition, QWidget* parent);
+  QWidget* BuildTextBox(toolkit::Control& control, QWidget* parent);
+  QWidget* BuildComboBox(toolkit::Control& control, QWidget* parent);
+  QWidget* BuildCommandButton(toolkit::Control& control, QWidget* parent);
+  QWidget* BuildOptionButton(toolkit::Control& control, QWidget* parent);
+  static void Place(QWidget* widget, const toolkit::ControlDefinition& definition);
+  // A field's label is its buddy: it names the field and takes its mnemonic.
+  void LinkLabelsToFields();
+  void AssignMnemonics();
   void WatchKeys(QWidget* editor, toolkit::Control& control);
   void SetTabOrder();
   // Runs a user event on the controls, then shows the outcome.
@@ -40,6 +51,8 @@ class FormWindow : public QDialog {
   toolkit::Form& form_;
   std::map<const toolkit::Control*, QWidget*> widgets_;
   std::map<QObject*, toolkit::Control*> editors_;
+  // The mnemonic letter of each button and field label.
+  std::map<const toolkit::Control*, QChar> mnemonics_;
 };
 
 }  // namespace qtfrontend

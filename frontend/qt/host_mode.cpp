@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "frontend/batch/no_window.h"
 #include "frontend/qt/form_window.h"
 #include "frontend/qt/qt_platform.h"
-#include "rules/handoff_file.h"
-#include "toolkit/system.h"
 
 namespace qtfrontend {
 
@@ -34,13 +33,8 @@ class HostPlatform : public QtPlatform {
 };
 
 [[noreturn]] void ExitWithoutDisplay() {
-  const auto failure =
-      toolkit::ReplaceFileAtomically(rules::ArgsFilePathFor(g_folder), rules::HandOffBytes(rules::CancelledLines()));
-  if (failure) std::cerr << g_programName << ": " << *failure << '\n';
-  std::cerr << g_programName << ": no display to open the window on; to run without a window use "
-            << g_programName << " --batch [ACTION ...] FOLDER (see " << g_programName << " --help)" << std::endl;
-  // The host must not take a missing cancel marker for one that is there.
-  std::_Exit(static_cast<int>(failure ? toolkit::ExitStatus::HandOffFailed : toolkit::ExitStatus::NoDisplay));
+  std::_Exit(static_cast<int>(
+      batch::EndWithoutWindow(std::cerr, g_programName, g_folder, "no display to open the window on")));
 }
 
 bool DisplayNamed() {
@@ -79,6 +73,7 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   g_folder = folder;
   if (!DisplayNamed()) ExitWithoutDisplay();
 
+  QApplication::setApplicationName(QString::fromStdString(programName));
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
+#include "frontend/qt/columns_box.h"
 #include "frontend/qt/form_window.h"
 #include "toolkit/system.h"
 
@@ -13,6 +15,13 @@ namespace qtfrontend {
 void QtPlatform::MessageBox(const std::string& title, const std::string& text) {
   // The window shows the state the procedure reached before the box appears.
   if (window_ != nullptr) window_->Refresh();
+  // Tabs lay a text out in columns, which a proportional font runs together.
+  if (text.find('\t') != std::string::npos) {
+    ColumnsBox box(QString::fromStdString(title), QString::fromStdString(text), window_);
+    box.setObjectName("MessageBox");
+    box.exec();
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, window_);
   box.setObjectName("MessageBox");
@@ -28,7 +37,7 @@ std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDia
   dialog.setObjectName("FileOpenDialog");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported by the caller
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QString::fromStdString(lastFolder_.empty() ? workingFolder_ : lastFolder_));
   // Qt reads a filter's patterns from its last parentheses: the caption is
   // kept as it stands and the pattern follows, hidden.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -42,7 +51,9 @@ std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDia
   }
   if (!settings.initialName.empty()) dialog.selectFile(QString::fromStdString(settings.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  lastFolder_ = QFile::encodeName(QFileInfo(chosen).absolutePath()).toStdString();
+  return QFile::encodeName(chosen).toStdString();
 }
 
 bool QtPlatform::IsExistingRegularFile(const std::string& path) { return toolkit::IsExistingRegularFile(path); }

@@ -1,4 +1,6 @@
-// The platform of the window: Qt's modal boxes, beep and file dialog.
+// The platform of the window: Qt's modal boxes, beep and file dialog. The
+// file dialog is the desktop's own where the platform offers one; it opens in
+// the folder of the file chosen last, else in the core's working folder.
 #pragma once
 
 #include <optional>
@@ -12,7 +14,8 @@ class FormWindow;
 
 class QtPlatform : public toolkit::Platform {
  public:
-  explicit QtPlatform(std::string commandLine) : commandLine_(std::move(commandLine)) {}
+  // The command line is the core's working folder.
+  explicit QtPlatform(std::string commandLine) : commandLine_(std::move(commandLine)), workingFolder_(commandLine_) {}
 
   void SetWindow(FormWindow* window) { window_ = window; }
 
@@ -28,6 +31,8 @@ class QtPlatform : public toolkit::Platform {
 
  private:
   std::string commandLine_;
+  std::string workingFolder_;
+  std::string lastFolder_;  // of the file chosen last in the file dialog
   FormWindow* window_ = nullptr;
   std::optional<toolkit::ExitStatus> ended_;
 };

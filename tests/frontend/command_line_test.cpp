@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frontend/batch/batch_mode.h"
+#include "frontend/qt/host_mode.h"
 #include "programs/dialog_program.h"
 #include "tests/frontend/planted_dialog.h"
 #include "tests/frontend/process_runner.h"
@@ -58,7 +59,7 @@ TEST_F(CommandLineInProcess, NoExceptionLeavesTheProgram) {
     argv.push_back(nullptr);
     testing::internal::CaptureStderr();
     const int status = programs::RunDialogProgram(static_cast<int>(arguments.size()), argv.data(), "planted",
-                                                  PlantedDialogFactory("planted fault"));
+                                                  PlantedDialogFactory("planted fault"), qtfrontend::RunHost);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 6);
     EXPECT_NE(said.find("planted: unexpected error: planted fault\n"), std::string::npos) << said;

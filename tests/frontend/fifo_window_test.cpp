@@ -45,6 +45,7 @@ class FifoWindowTest : public QObject {
   void cleanup() {
     window.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    QTRY_COMPARE(windowtest::LeftTopLevelWidgets(), QStringList{});
   }
 
   void windowShowsTheStartUpState() {

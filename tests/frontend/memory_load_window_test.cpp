@@ -48,6 +48,9 @@ class MemoryLoadWindowTest : public QObject {
   }
 
  private slots:
+  // Qt's own file dialog, which the test answers, wherever the desktop has one of its own.
+  void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
   void init() {
     platform = std::make_unique<qtfrontend::QtPlatform>(folder.path().toStdString());
     dialog = std::make_unique<memdialog::MemoryDialog>(memdialog::kBreltVariant, *platform);
@@ -61,6 +64,7 @@ class MemoryLoadWindowTest : public QObject {
   void cleanup() {
     platform->SetWindow(nullptr);
     window.reset();
+    QTRY_COMPARE(windowtest::LeftTopLevelWidgets(), QStringList{});
   }
 
   void aGoodFileLoadsThroughTheFileDialog() {

@@ -43,13 +43,7 @@ class MemoryWindowTest : public QObject {
     return entries;
   }
 
-  // Puts the focus into a width box and selects its whole text, as a user
-  // does before typing over it; returns the widget that then takes the keys.
-  static QWidget* SelectAll(QComboBox* box) {
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    return QApplication::focusWidget();
-  }
+  static QWidget* SelectAll(QComboBox* box) { return windowtest::SelectAll(box); }
 
   // Loads a coefficient file through the button; the file dialog answers with its path.
   void Load(const QString& name, const QStringList& lines) {
@@ -70,7 +64,10 @@ class MemoryWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  void cleanup() { window.reset(); }
+  void cleanup() {
+    window.reset();
+    QTRY_COMPARE(windowtest::LeftTopLevelWidgets(), QStringList{});
+  }
 
   void windowShowsTheStartUpState() {
     QCOMPARE(window->windowTitle(), QString("Dual Port Synchronous RAM"));

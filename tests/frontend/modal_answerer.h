@@ -1,7 +1,7 @@
 // Answers the modal boxes and file dialogs of a widget test as they appear:
-// each message box is recorded and closed with OK; each file dialog gets the
-// next queued path in its name field and is accepted, or is cancelled when
-// none is queued.
+// each message box (columns or not) is recorded and closed with OK; each file
+// dialog gets the next queued path in its name field and is accepted, or is
+// cancelled when none is queued. A path still queued at the end fails the test.
 #pragma once
 
 #include <QApplication>
@@ -10,8 +10,11 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <deque>
 #include <vector>
+
+#include "frontend/qt/columns_box.h"
 
 namespace windowtest {
 
@@ -28,6 +31,14 @@ class ModalAnswerer {
     timer_.start(10);
   }
 
+  ModalAnswerer(const ModalAnswerer&) = delete;
+  ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+  ~ModalAnswerer() {
+    if (!paths_.empty()) {
+      QTest::qFail(qPrintable("no file dialog took the queued path " + paths_.front()), __FILE__, __LINE__);
+    }
+  }
+
   void AnswerNextFileDialogWith(const QString& path) { paths_.push_back(path); }
 
   std::vector<AnsweredBox> boxes;
@@ -39,6 +50,9 @@ class ModalAnswerer {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       boxes.push_back({box->windowTitle(), box->text()});
       box->accept();
+    } else if (auto* columns = qobject_cast<qtfrontend::ColumnsBox*>(modal)) {
+      boxes.push_back({columns->windowTitle(), columns->text()});
+      columns->accept();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       fileDialogFilters = QStringList{dialog->selectedNameFilter()} + dialog->nameFilters();
       if (paths_.empty()) {

@@ -1,8 +1,11 @@
 // Looking into a dialog's real window from a widget test.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +18,24 @@ T* Find(const QWidget& window, const char* name) {
   auto* widget = window.findChild<T*>(name);
   if (widget == nullptr) qFatal("no widget %s", name);
   return widget;
+}
+
+// The top-level widgets still there, by class and name: a test leaves none,
+// open or hidden, behind.
+inline QStringList LeftTopLevelWidgets() {
+  QStringList left;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    left << QString(widget->metaObject()->className()) + " " + widget->objectName();
+  }
+  return left;
+}
+
+// Puts the focus into a width box and selects its whole text, as a user
+// does before typing over it; returns the widget that then takes the keys.
+inline QWidget* SelectAll(QComboBox* box) {
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  return QApplication::focusWidget();
 }
 
 inline QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::Text); }
