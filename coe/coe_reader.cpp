@@ -1,17 +1,13 @@
 #include "coe/coe_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 #include "coe/byte_runs.h"
 #include "coe/checks.h"
+#include "coe/input_file.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
 #include "rules/number_text.h"
@@ -19,60 +15,6 @@
 namespace coe {
 
 namespace {
-
-constexpr std::size_t kReadBlockSize = 64 * 1024;
-
-CoeReadFailure FailureFromErrno() {
-  const int number = errno;
-  return CoeReadFailure(number, std::strerror(number));
-}
-
-// Opens the file for reading; only a regular file is read. The caller tested
-// the path, but it may have been replaced since by a folder, a named pipe or a
-// device, whose open could wait for a writer or whose bytes might never end.
-int OpenRegularFile(const std::string& path) {
-  // O_NONBLOCK: opening a named pipe does not wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FailureFromErrno();
-  struct stat status {};
-  std::optional<CoeReadFailure> failure;
-  if (::fstat(fd, &status) != 0) {
-    failure = FailureFromErrno();
-  } else if (S_ISDIR(status.st_mode)) {
-    failure = CoeReadFailure(EISDIR, std::strerror(EISDIR));
-  } else if (!S_ISREG(status.st_mode)) {
-    failure = CoeReadFailure(EINVAL, kNotARegularFile);
-  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    failure = FailureFromErrno();
-  }
-  if (failure) {
-    ::close(fd);
-    throw *failure;
-  }
-  return fd;
-}
-
-// The open file; closed on every way out.
-class InputFile {
- public:
-  InputFile(const std::string& path, ReadFunction read) : fd_(OpenRegularFile(path)), read_(read) {}
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile() { ::close(fd_); }
-
-  // The number of bytes read into the buffer; 0 at the end of the file.
-  std::size_t Read(std::vector<char>& buffer) {
-    for (;;) {
-      const ssize_t count = read_(fd_, buffer.data(), buffer.size());
-      if (count >= 0) return static_cast<std::size_t>(count);
-      if (errno != EINTR) throw FailureFromErrno();  // the destructor closes the file
-    }
-  }
-
- private:
-  int fd_;
-  ReadFunction read_;
-};
 
 // Finds the line ends of one block: the next carriage return and the next
 // line feed, each searched for again only once it has been passed.
@@ -182,7 +124,7 @@ std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const 
   Reporter reporter(sink, context.path);
   Scanner scanner(reporter);
   {
-    InputFile file(context.path, context.read != nullptr ? context.read : ::read);
+    InputFile file(context.path, context.read);
     ScanFile(file, scanner);
   }  // closed before any check shows a message
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "memorymodel/depth_list.h"
+#include "rules/depth_lists.h"
 #include "rules/field_rules.h"
 
 namespace initvalues {
@@ -44,7 +45,7 @@ int CheckInitValues(memorymodel::MemoryDialogModel& dialog) {
   if (state.Depth == memorymodel::kNoDepth) {
     result = 0;
   } else {
-    const int depth = memorymodel::DepthCount(state.Depth);
+    const int depth = rules::DepthCount(state.Depth);
     for (int slot = 0; slot < depth; ++slot) {
       state.InitValueMarks[slot] = "";
       if (!Fits(state, state.InitValues[slot], width)) {

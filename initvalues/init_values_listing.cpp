@@ -1,6 +1,7 @@
 #include "initvalues/init_values_listing.h"
 
 #include "memorymodel/depth_list.h"
+#include "rules/depth_lists.h"
 
 namespace initvalues {
 
@@ -24,7 +25,7 @@ void CmdShowInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
     dialog.platform.MessageBox(title, "cannot display initialization values");
     return;
   }
-  const int depth = memorymodel::DepthCount(state.Depth);
+  const int depth = rules::DepthCount(state.Depth);
   // Once a marked entry has been listed, every later page carries the footnote too.
   bool footnote = false;
   int n = 0;

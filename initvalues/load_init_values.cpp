@@ -4,6 +4,7 @@
 
 #include "coe/coe_reader.h"
 #include "initvalues/apply_coe_file.h"
+#include "memformats/memory_file_reader.h"
 
 namespace initvalues {
 
@@ -15,7 +16,10 @@ constexpr int kInternalErrorNumber = 51;
 toolkit::FileDialogSettings CoeFileDialogSettings() {
   return {
       // "*" rather than "*.*" so that names without a dot are offered too.
-      .filters = {{"All Files (*.*)", "*"}, {"Coefficient Files (*.coe)", "*.coe"}},
+      .filters = {{"All Files (*.*)", "*"},
+                  {"Coefficient Files (*.coe)", "*.coe"},
+                  {"Memory Initialization Files (*.mif)", "*.mif"},
+                  {"Memory Text Files (*.mem)", "*.mem"}},
       .selectedFilter = 2,
       .initialName = "",
   };
@@ -42,7 +46,7 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = coe::ReadCoeFile(context, [&](const coe::FileMessage& message) {
+  const auto contents = memformats::ReadMemoryFile(context, [&](const coe::FileMessage& message) {
     dialog.platform.MessageBox(dialog.variant.AppTitle, message.text);
   });
   if (!contents) return false;

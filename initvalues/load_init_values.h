@@ -1,5 +1,6 @@
-// "Load Init Values...": the user picks a coefficient file, and the reader
-// carries it into the dialog when it is clean.
+// "Load Init Values...": the user picks a memory file (a coefficient file, a
+// memory initialization file or memory text), and the reader its name's
+// extension chooses carries it into the dialog when it is clean.
 #pragma once
 
 #include <string>
@@ -16,8 +17,9 @@ namespace initvalues {
 // stay loaded.
 void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
-// Reads the file and, when nothing failed, applies it to the dialog. Returns
-// whether it was applied. Throws what the reader throws.
+// Reads the file with the reader its extension chooses
+// (memformats::ReadMemoryFile) and, when nothing failed, applies it to the
+// dialog. Returns whether it was applied. Throws what the reader throws.
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename);
 
 }  // namespace initvalues

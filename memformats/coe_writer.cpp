@@ -1,6 +1,7 @@
 #include "memformats/coe_writer.h"
 
 #include "memformats/memory_image.h"
+#include "rules/depth_lists.h"
 
 namespace memformats {
 
@@ -25,7 +26,7 @@ std::string CoeText(const MemoryImage& image) {
   if (image.radix != MemoryImage::Radix::Hex) {
     text += Statement("SIGNED", image.radix == MemoryImage::Radix::SignedDecimal ? "TRUE" : "FALSE");
   }
-  const int count = DepthCount(image);
+  const int count = rules::DepthCount(image.depth);
   text += "DATA =";
   for (int i = 0; i < count; ++i) {
     text += i % kValuesPerLine == 0 ? std::string(kLineEnd) + " " : " ";

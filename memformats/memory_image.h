@@ -20,7 +20,4 @@ struct MemoryImage {
   std::array<std::string, 256> values;
 };
 
-// The number of values the depth names, 0 to 256.
-int DepthCount(const MemoryImage& image);
-
 }  // namespace memformats

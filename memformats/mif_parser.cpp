@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "coe/reporter.h"
-#include "memformats/depth_lists.h"
 #include "memformats/digits.h"
+#include "rules/depth_lists.h"
 #include "rules/number_text.h"
 #include "rules/width_tables.h"
 
@@ -215,13 +215,17 @@ void MifParser::TakeDepth(const MifToken& token) {
   const std::string start = "illegal depth " + coe::Quoted(token.text) + " specified";
   const auto depth = DigitsValue(token.text.Kept(), 10);
   const auto addressWidth =
-      depth ? AddressWidthForDepth(*depth, context_.minAddressWidth, context_.maxAddressWidth) : std::nullopt;
+      depth && *depth <= static_cast<std::uint32_t>(1 << rules::kWidestAddress)
+          ? rules::AddressWidthForDepth(static_cast<int>(*depth), context_.minAddressWidth, context_.maxAddressWidth)
+          : std::nullopt;
   if (!depth) {
     refusal_.AtLine(token.line, start + " (must be an unsigned integer)");
   } else if (!addressWidth) {
+    const int smallestWidth = std::min(context_.minAddressWidth, rules::kWidestAddress);
+    const int widestWidth = std::min(context_.maxAddressWidth, rules::kWidestAddress);
     refusal_.AtLine(token.line, start + " (depth must be a multiple of 16 from " +
-                                    std::to_string(SmallestDepth(context_.minAddressWidth)) + " through " +
-                                    std::to_string(LargestDepth(context_.maxAddressWidth)) + ")");
+                                    std::to_string(rules::DepthsOfAddressWidth(smallestWidth).front()) + " through " +
+                                    std::to_string(rules::DepthsOfAddressWidth(widestWidth).back()) + ")");
   } else {
     depth_ = *depth;
     addressWidth_ = *addressWidth;

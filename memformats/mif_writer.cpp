@@ -1,5 +1,7 @@
 #include "memformats/mif_writer.h"
 
+#include "rules/depth_lists.h"
+
 namespace memformats {
 
 namespace {
@@ -21,7 +23,7 @@ const char* DataRadix(MemoryImage::Radix radix) {
 std::string MifText(const MemoryImage& image) {
   std::string text = "WIDTH = " + image.dataWidth + ";\n" + "DEPTH = " + image.depth + ";\n" +
                      "ADDRESS_RADIX = UNS;\n" + "DATA_RADIX = " + DataRadix(image.radix) + ";\n" + "CONTENT BEGIN\n";
-  const int count = DepthCount(image);
+  const int count = rules::DepthCount(image.depth);
   for (int first = 0; first < count;) {
     const std::string& value = image.values[static_cast<std::size_t>(first)];
     int last = first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/depth_lists.h"
 #include "rules/field_rules.h"
 
 namespace memorymodel {
@@ -15,17 +16,9 @@ bool IsUsableAddressWidth(const std::string& addressWidth, int min, int max) {
 std::vector<std::string> DepthEntriesFor(const std::string& addressWidth, int min, int max) {
   if (!IsUsableAddressWidth(addressWidth, min, max)) return {};
   const int width = static_cast<int>(rules::LeadingNumberValue(addressWidth));
-  if (width <= 4) return {"16"};
-  const int top = 1 << width;
   std::vector<std::string> entries;
-  for (int depth = top / 2 + 16; depth <= top; depth += 16) entries.push_back(std::to_string(depth));
+  for (const int depth : rules::DepthsOfAddressWidth(width)) entries.push_back(std::to_string(depth));
   return entries;
-}
-
-int DepthCount(const std::string& depth) {
-  const double value = rules::LeadingNumberValue(depth);
-  if (!(value > 0)) return 0;
-  return value >= 256 ? 256 : static_cast<int>(value);
 }
 
 }  // namespace memorymodel

@@ -1,6 +1,5 @@
-// The depth list of the memory dialog follows the address width: for width 4
-// only 16, above it every multiple of 16 above half the largest depth up to
-// the largest depth (2 to the address width).
+// The depth list of the memory dialog follows the address width typed in its
+// box (the lists themselves: rules/depth_lists.h).
 #pragma once
 
 #include <string>
@@ -18,8 +17,5 @@ bool IsUsableAddressWidth(const std::string& addressWidth, int min, int max);
 
 // The depth entries in rising order; empty when the address width is not usable.
 std::vector<std::string> DepthEntriesFor(const std::string& addressWidth, int min, int max);
-
-// The number of words a depth text names, 0 to 256; 0 for "---" or "".
-int DepthCount(const std::string& depth);
 
 }  // namespace memorymodel

@@ -40,6 +40,10 @@ const std::vector<ActionDefinition>& Actions() {
        "Loads initialization values from this coefficient file. A file that is not loaded ends the run "
        "without Generate (status 1); the later actions still run.",
        {"CmdLoadInitValues"}, ActionKind::LoadFile},
+      {"load", "PATH",
+       "Loads initialization values from this file, as --coe does: a .mif file as a memory initialization file, "
+       "a .mem file as memory text (either extension in any letter case), any other as a coefficient file.",
+       {"CmdLoadInitValues"}, ActionKind::LoadFile},
       {"show-init-values", nullptr, "Shows the loaded initialization values.", {"CmdShowInitValues"},
        ActionKind::Click},
   };

@@ -332,3 +332,72 @@ TEST_F(MemoryBatch, JsonLinesStayUtf8WhateverTheFileHolds) {
 }
 
 }  // namespace
+
+// Memory initialization files and memory text, given with --load or --coe:
+// the reader follows the extension, in any letter case.
+TEST_F(MemoryBatch, MifAndMemFilesGenerateLikeCoefficientFiles) {
+  struct Case {
+    std::string program;
+    std::string fileName;
+    std::string bytes;
+    QStringList actions;  // before the load
+    QString loadOption;
+    std::string expected;
+  };
+  std::array<std::string, 256> unsignedTable = Values({"4095", "4095", "4095", "4095"});
+  unsignedTable[63] = "7";
+  const Case cases[] = {
+      {"clavo",
+       "table.mif",
+       "WIDTH = 12;\r\nDEPTH = 64;\r\nDATA_RADIX = UNS;\r\nCONTENT BEGIN\r\n  [0..3] : 4095;\r\n  3F : "
+       "0007;\r\nEND;\r\n",
+       {"--name", "m"},
+       "--load",
+       MemoryHandOff("m", "12", "64", "6", unsignedTable)},
+      {"brelt",
+       "signed.MIF",
+       "width=8; depth=16; data_radix=dec; content begin 0 : -5 3 -128; end;",
+       {"--name", "s"},
+       "--coe",
+       MemoryHandOff("s", "8", "16", "4", Values({"-5", "3", "-128"}))},
+      {"twinox",
+       "words.Mem",
+       "// from address 2\n@2 ff 7fff\n",
+       {"--name", "w", "--address-width", "4", "--data-width", "16"},
+       "--load",
+       MemoryHandOff("w", "16", "16", "4", Values({"0", "0", "255", "32767"}))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    const QString path = folder.filePath(QString::fromStdString(c.fileName));
+    testsupport::WriteFile(path.toStdString(), c.bytes);
+    const auto result =
+        RunProgram(c.program, QStringList{"--batch"} + c.actions + QStringList{c.loadOption, path, Folder()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(HandOff(), c.expected);
+  }
+}
+
+TEST_F(MemoryBatch, ARefusedMifOrMemFileShowsItsMessageAndEndsWithStatusOne) {
+  struct Case {
+    std::string fileName;
+    std::string bytes;
+    QString message;
+  };
+  const Case cases[] = {
+      {"bad.mif", "WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n  0 : 1;\n  0 : 2;\nEND;\n",
+       "error on line 5 of file %1\naddress 0 is given twice (first on line 4)"},
+      {"bad.mem", "1 2 3\n@20 4\n",
+       "error on line 2 of file %1\naddress \"@20\" is beyond the last address 1F (depth 32)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    const QString path = folder.filePath(QString::fromStdString(c.fileName));
+    testsupport::WriteFile(path.toStdString(), c.bytes);
+    const auto result = RunProgram("twinox", {"--batch", "--json", "--name", "t", "--load", path, Folder()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(JsonLines(result.out), (std::vector<QJsonObject>{Box("twinox", c.message.arg(path)), kRefused}));
+    EXPECT_EQ(result.err, "twinox: not generated: a coefficient file was not loaded\n");
+    EXPECT_EQ(HandOff(), "CANCELLED=1\r\n");
+  }
+}

@@ -55,11 +55,15 @@ TEST_F(LoadInitValues, TheFileDialogOffersCoefficientFilesFirstAndEveryFile) {
   LoadThroughTheButton(std::nullopt);
   ASSERT_EQ(d.platform.fileDialogsShown.size(), 1u);
   const auto& settings = d.platform.fileDialogsShown[0];
-  ASSERT_EQ(settings.filters.size(), 2u);
+  ASSERT_EQ(settings.filters.size(), 4u);
   EXPECT_EQ(settings.filters[0].description, "All Files (*.*)");
   EXPECT_EQ(settings.filters[0].pattern, "*");
   EXPECT_EQ(settings.filters[1].description, "Coefficient Files (*.coe)");
   EXPECT_EQ(settings.filters[1].pattern, "*.coe");
+  EXPECT_EQ(settings.filters[2].description, "Memory Initialization Files (*.mif)");
+  EXPECT_EQ(settings.filters[2].pattern, "*.mif");
+  EXPECT_EQ(settings.filters[3].description, "Memory Text Files (*.mem)");
+  EXPECT_EQ(settings.filters[3].pattern, "*.mem");
   EXPECT_EQ(settings.selectedFilter, 2);
   EXPECT_EQ(settings.initialName, "");
 }

@@ -12,6 +12,7 @@
 #include "memformats/memory_image.h"
 #include "memformats/mif_reader.h"
 #include "memformats/mif_writer.h"
+#include "rules/depth_lists.h"
 #include "rules/number_text.h"
 #include "rules/width_tables.h"
 #include "tests/coe/coe_test_support.h"
@@ -25,7 +26,7 @@ MemoryImage Image(const std::string& addressWidth, const std::string& depth, con
                   MemoryImage::Radix radix, const std::vector<std::string>& values) {
   MemoryImage image{"Table7", addressWidth, dataWidth, depth, radix, {}};
   image.values.fill("0");
-  const int count = memformats::DepthCount(image);
+  const int count = rules::DepthCount(image.depth);
   for (int i = 0; i < count; ++i)
     image.values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i) % values.size()];
   return image;

@@ -1,0 +1,60 @@
+#include "frontend/batch/json_writer.h"
+#include "memfile/commands.h"
+#include "memfile/loaded_file.h"
+#include "rules/depth_lists.h"
+
+namespace memfile {
+
+namespace {
+
+toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& reading) {
+  toolkit::SnapshotArray messages;
+  for (const auto& message : reading.messages) {
+    messages.emplace_back(
+        toolkit::SnapshotObject{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}});
+  }
+  toolkit::SnapshotObject object = {{"file", path}, {"loaded", reading.loaded}, {"messages", messages}};
+  if (!reading.loaded) return object;
+  const auto& state = reading.state;
+  const auto depth = static_cast<long>(rules::DepthCount(state.Depth));
+  object.insert(object.end(), {{"name", state.ComponentName},
+                               {"addressWidth", state.AddressWidth},
+                               {"dataWidth", state.DataWidth},
+                               {"depth", state.Depth},
+                               {"radix", RadixWord(state)},
+                               {"signed", state.ValuesSigned.value_or(false)},
+                               {"values", toolkit::SnapshotArrayOf(std::vector<std::string>(
+                                              state.InitValues.begin(), state.InitValues.begin() + depth))},
+                               {"tooWide", toolkit::SnapshotArrayOf(TooWideAddresses(state))}});
+  return object;
+}
+
+void PrintText(std::ostream& out, const std::string& path, const FileReading& reading) {
+  PrintMessages(out, path, reading.messages);
+  if (!reading.loaded) return;
+  out << path << ": ok (" << Shape(reading.state) << ")\n";
+  const auto tooWide = TooWideAddresses(reading.state);
+  if (tooWide.empty()) return;
+  out << path << ": warning: " << tooWide.size() << (tooWide.size() == 1 ? " value is" : " values are")
+      << " too wide for the data width (Generate refuses them), at address";
+  for (std::size_t i = 0; i < tooWide.size(); ++i) out << (i == 0 ? " " : ", ") << tooWide[i];
+  out << '\n';
+}
+
+}  // namespace
+
+int RunCheck(const CommandLine& line, std::ostream& out) {
+  bool allLoaded = true;
+  for (const auto& path : line.files) {
+    const FileReading reading = ReadThroughTheDialog(path, line.fields);
+    allLoaded = allLoaded && reading.loaded;
+    if (line.json) {
+      out << batch::ToJson(JsonOf(path, reading)) << '\n';
+    } else {
+      PrintText(out, path, reading);
+    }
+  }
+  return allLoaded ? 0 : 1;
+}
+
+}  // namespace memfile

@@ -1,0 +1,46 @@
+// memfile's command line:
+//   memfile check [--json] [FIELD OPTION ...] FILE...
+//   memfile show [FIELD OPTION ...] FILE
+//   memfile convert [FIELD OPTION ...] IN OUT
+//   memfile --help | --version
+// FIELD OPTIONs: --program brelt|twinox|clavo, --address-width N, --depth N,
+// --data-width N, each as "--option VALUE" or "--option=VALUE". Options may
+// stand anywhere after the command; "--" ends them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "memorymodel/memory_variant.h"
+
+namespace memfile {
+
+enum class Command { Check, Show, Convert, Help, Version };
+
+// What the memory dialog is given before a file is loaded; a field not given
+// keeps its start-up value.
+struct DialogFields {
+  const memorymodel::MemoryVariant* variant = &memorymodel::kBreltVariant;
+  std::optional<std::string> addressWidth;
+  std::optional<std::string> depth;
+  std::optional<std::string> dataWidth;
+};
+
+struct CommandLine {
+  Command command = Command::Help;
+  bool json = false;
+  DialogFields fields;
+  std::vector<std::string> files;  // check: one or more; show: one; convert: IN and OUT
+};
+
+// The one problem of a command line that is wrong.
+struct UsageProblem {
+  std::string text;
+};
+
+// arguments: everything after the program's name.
+std::variant<CommandLine, UsageProblem> ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace memfile

@@ -1,0 +1,88 @@
+#include "memfile/dialog_reading.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "memdialog/memory_dialog.h"
+#include "toolkit/system.h"
+
+namespace memfile {
+
+namespace {
+
+// Boxes are collected, the file dialog answers with the file's path, and no file is written.
+class MemfilePlatform : public toolkit::Platform {
+ public:
+  explicit MemfilePlatform(std::string path) : path_(std::move(path)) {}
+
+  void MessageBox(const std::string&, const std::string& text) override { boxes.push_back(text); }
+  void Beep() override {}
+  std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
+  bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }
+  std::string CommandLineText() override { return ""; }
+  std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
+  void EndProgram(toolkit::ExitStatus status) override { ended = status; }
+
+  std::vector<std::string> boxes;
+  std::optional<toolkit::ExitStatus> ended;
+
+ private:
+  std::string path_;
+};
+
+// Sets the fields through their controls, the address width first so that
+// the depth list follows it; returns the problem of a depth not in that list.
+std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const DialogFields& fields) {
+  if (fields.addressWidth) form.CboAddressWidth.setText(*fields.addressWidth);
+  if (fields.depth) {
+    const auto& items = form.CboDepth.items();
+    const auto entry = std::find(items.begin(), items.end(), *fields.depth);
+    if (entry == items.end()) {
+      std::string entries;
+      for (const auto& item : items) entries += (entries.empty() ? "" : ", ") + item;
+      return "--depth " + *fields.depth + " is not an entry of the depth list" +
+             (entries.empty() ? " (the address width gives none)" : "; the entries are: " + entries);
+    }
+    form.CboDepth.pick(static_cast<int>(entry - items.begin()));
+  }
+  if (fields.dataWidth) form.CboDataWidth.setText(*fields.dataWidth);
+  return std::nullopt;
+}
+
+coe::FileMessage Message(const std::string& text, const std::string& path) {
+  const std::string start = "error on line ";
+  const std::string pathLine = " of file " + path + "\n";
+  if (!text.starts_with(start)) return {0, text};
+  const std::size_t digitsEnd = text.find_first_not_of("0123456789", start.size());
+  if (digitsEnd == start.size() || digitsEnd == std::string::npos ||
+      text.compare(digitsEnd, pathLine.size(), pathLine) != 0) {
+    return {0, text};
+  }
+  return {std::stol(text.substr(start.size(), digitsEnd - start.size())), text.substr(digitsEnd + pathLine.size())};
+}
+
+}  // namespace
+
+std::optional<std::string> FieldsProblem(const DialogFields& fields) {
+  MemfilePlatform platform("");
+  memdialog::MemoryDialog dialog(*fields.variant, platform);
+  dialog.Form_Load();
+  return SetFields(dialog.model().form, fields);
+}
+
+FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+  MemfilePlatform platform(path);
+  memdialog::MemoryDialog dialog(*fields.variant, platform);
+  dialog.Form_Load();
+  if (const auto problem = SetFields(dialog.model().form, fields)) throw std::logic_error(*problem);
+  dialog.model().form.CmdLoadInitValues.click();
+  if (platform.ended) throw std::logic_error("the dialog ended the program");
+
+  FileReading reading;
+  reading.state = dialog.model().state;
+  reading.loaded = reading.state.InitValuesLoaded && platform.boxes.empty();
+  for (const auto& box : platform.boxes) reading.messages.push_back(Message(box, path));
+  return reading;
+}
+
+}  // namespace memfile

@@ -1,0 +1,32 @@
+// Reading a memory file the way the memory dialog does: the real dialog, on a
+// platform of memfile's own, starts up, gets the fields, and loads the file
+// through "Load Init Values...". Nothing is ever written: the platform's file
+// replacement does nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coe/message_sink.h"
+#include "memfile/command_line.h"
+#include "memorymodel/memory_dialog_state.h"
+
+namespace memfile {
+
+struct FileReading {
+  bool loaded = false;
+  // The boxes the dialog showed. A message about a line has its "error on
+  // line N of file PATH" first line taken off and N as its line; any other
+  // message is whole, with line 0.
+  std::vector<coe::FileMessage> messages;
+  memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
+};
+
+// A problem with the fields themselves (a depth that is not an entry of the
+// depth list the address width gives), found before any file is read.
+std::optional<std::string> FieldsProblem(const DialogFields& fields);
+
+FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields);
+
+}  // namespace memfile

@@ -1,0 +1,54 @@
+#include "memfile/loaded_file.h"
+
+#include "rules/depth_lists.h"
+
+namespace memfile {
+
+std::string RadixWord(const memorymodel::MemoryDialogState& state) {
+  if (state.RadixIsHex.value_or(false)) return "hexadecimal";
+  return state.ValuesSigned.value_or(false) ? "signed decimal" : "unsigned decimal";
+}
+
+std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
+  std::vector<int> addresses;
+  for (int address = 0; address < rules::DepthCount(state.Depth); ++address) {
+    if (!state.InitValueMarks[static_cast<std::size_t>(address)].empty()) addresses.push_back(address);
+  }
+  return addresses;
+}
+
+void PrintMessages(std::ostream& out, const std::string& path, const std::vector<coe::FileMessage>& messages) {
+  for (const auto& message : messages) {
+    out << path << ':';
+    if (message.line > 0) out << message.line << ':';
+    out << ' ';
+    for (const char c : message.text) {
+      if (c == '\n') {
+        out << "; ";
+      } else {
+        out << c;
+      }
+    }
+    out << '\n';
+  }
+}
+
+std::string Shape(const memorymodel::MemoryDialogState& state) {
+  return state.Depth + " words of " + state.DataWidth + " bits, " + RadixWord(state);
+}
+
+memformats::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
+  using Radix = memformats::MemoryImage::Radix;
+  memformats::MemoryImage image;
+  image.name = state.ComponentName;
+  image.addressWidth = state.AddressWidth;
+  image.dataWidth = state.DataWidth;
+  image.depth = state.Depth;
+  image.radix = state.RadixIsHex.value_or(false)     ? Radix::Hex
+                : state.ValuesSigned.value_or(false) ? Radix::SignedDecimal
+                                                     : Radix::UnsignedDecimal;
+  image.values = state.InitValues;
+  return image;
+}
+
+}  // namespace memfile

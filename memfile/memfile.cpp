@@ -1,0 +1,67 @@
+#include "memfile/memfile.h"
+
+#include <exception>
+#include <variant>
+
+#include "memfile/command_line.h"
+#include "memfile/commands.h"
+#include "memfile/dialog_reading.h"
+#include "memfile/help_text.h"
+
+namespace memfile {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kOutputFailedStatus = 5;
+constexpr int kUnexpectedStatus = 6;
+
+int Usage(std::ostream& err, const std::string& problem) {
+  err << "memfile: " << problem << "\nTry 'memfile --help'.\n";
+  return kUsageStatus;
+}
+
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  switch (line.command) {
+    case Command::Help:
+      out << HelpText();
+      return 0;
+    case Command::Version:
+      out << "memfile " << COREDIALOGS_VERSION << '\n';
+      return 0;
+    case Command::Check:
+      return RunCheck(line, out);
+    case Command::Show:
+      return RunShow(line, out);
+    case Command::Convert:
+      return RunConvert(line, err);
+  }
+  return kUnexpectedStatus;
+}
+
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseCommandLine(arguments);
+  if (const auto* problem = std::get_if<UsageProblem>(&parsed)) return Usage(err, problem->text);
+  const auto& line = std::get<CommandLine>(parsed);
+  if (const auto problem = FieldsProblem(line.fields)) return Usage(err, *problem);
+  const int status = RunCommand(line, out, err);
+  out.flush();
+  if (out) return status;
+  err << "memfile: standard output could not be written\n";
+  return kOutputFailedStatus;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  try {
+    return RunCommandLine(arguments, out, err);
+  } catch (const std::exception& error) {
+    err << "memfile: unexpected error: " << error.what() << '\n';
+  } catch (...) {
+    err << "memfile: unexpected error: an exception of unknown type\n";
+  }
+  return kUnexpectedStatus;
+}
+
+}  // namespace memfile

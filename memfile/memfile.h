@@ -1,0 +1,15 @@
+// memfile: checks, shows and converts memory files (coefficient files, memory
+// initialization files, memory text) as the memory dialog reads them.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace memfile {
+
+// arguments: everything after the program's name. Returns the exit status;
+// no exception leaves it.
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace memfile

@@ -1,0 +1,17 @@
+// Reading any memory file the memory dialog loads: the reader is chosen by the
+// file name's extension in any letter case. ".mif" is read as a memory
+// initialization file, ".mem" as memory text, and every other file as a
+// coefficient file.
+#pragma once
+
+#include <optional>
+
+#include "coe/coe_reader.h"
+#include "coe/message_sink.h"
+
+namespace memformats {
+
+// What the chosen reader returns, says and throws.
+std::optional<coe::CoeFileContents> ReadMemoryFile(const coe::CoeReadContext& context, const coe::MessageSink& sink);
+
+}  // namespace memformats

@@ -1,0 +1,108 @@
+// The built memfile: a file converted to another format and back reads as
+// the same widths, depth, radix and values, and the exit statuses.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "tests/frontend/process_runner.h"
+
+namespace {
+
+using testsupport::JsonLines;
+using testsupport::RunProgram;
+
+class MemfileProcess : public ::testing::Test {
+ protected:
+  QString Fixture(const QString& name, const std::string& bytes) {
+    const QString path = folder.filePath(name);
+    testsupport::WriteFile(path.toStdString(), bytes);
+    return path;
+  }
+  QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+  // What check --json says of a file that loads, without its name and file.
+  QJsonObject Checked(const QString& path) {
+    const auto result = RunProgram("memfile", {"check", "--json", path});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    const auto lines = JsonLines(result.out);
+    if (lines.size() != 1) {
+      ADD_FAILURE() << result.out;
+      return {};
+    }
+    QJsonObject object = lines[0];
+    EXPECT_TRUE(object["loaded"].toBool()) << result.out;
+    object.remove("file");
+    object.remove("name");
+    return object;
+  }
+
+  void Convert(const QString& in, const QString& out) {
+    const auto result = RunProgram("memfile", {"convert", in, out});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(MemfileProcess, CoeToMifAndBackKeepsWidthsDepthRadixAndValues) {
+  const std::string files[] = {
+      "COMPNAME = rom1;\nADDRESSWIDTH = 7;\nDEPTH = 80;\nDATAWIDTH = 12;\nRADIX = 16;\nDEFAULT = 0;\n"
+      "DATA = fff, 0, 0, 0, 7, 7, 7, a, 1000;\n",
+      "RADIX = 10;\nDATAWIDTH = 5;\nDEFAULT = -3;\nDATA = -16, 15, 0, -1;\n",
+      "ADDRESSWIDTH = 8;\nDEPTH = 256;\nRADIX = 10;\nSIGNED = FALSE;\nDATAWIDTH = 31;\nDEFAULT = 2147483647;\n"
+      "DATA = 0, 1;\n",
+  };
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(files[i]);
+    const QString coe = Fixture(QString("start%1.coe").arg(i), files[i]);
+    const QString mif = PathOf(QString("middle%1.mif").arg(i));
+    const QString back = PathOf(QString("back%1.coe").arg(i));
+    Convert(coe, mif);
+    Convert(mif, back);
+    const QJsonObject start = Checked(coe);
+    EXPECT_EQ(Checked(mif), start);
+    EXPECT_EQ(Checked(back), start);
+  }
+}
+
+TEST_F(MemfileProcess, MifToCoeAndBackKeepsWidthsDepthRadixAndValues) {
+  const std::string files[] = {
+      "WIDTH = 16;\nDEPTH = 144;\nADDRESS_RADIX = HEX;\nDATA_RADIX = OCT;\nCONTENT BEGIN\n  [0..7F] : 177777;\n"
+      "  80 : 1 2 3;\nEND;\n",
+      "WIDTH = 4;\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n  [0..F] : -8 7;\nEND;\n",
+      "WIDTH = 8;\nDEPTH = 32;\nADDRESS_RADIX = UNS;\nDATA_RADIX = UNS;\nCONTENT BEGIN\n  0 : 255;\n  31 : "
+      "300;\nEND;\n",
+  };
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    SCOPED_TRACE(files[i]);
+    const QString mif = Fixture(QString("start%1.mif").arg(i), files[i]);
+    const QString coe = PathOf(QString("middle%1.coe").arg(i));
+    const QString back = PathOf(QString("back%1.mif").arg(i));
+    Convert(mif, coe);
+    Convert(coe, back);
+    const QJsonObject start = Checked(mif);
+    EXPECT_EQ(Checked(coe), start);
+    EXPECT_EQ(Checked(back), start);
+  }
+}
+
+TEST_F(MemfileProcess, ExitStatusesOfTheProgram) {
+  const QString good = Fixture("good.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n");
+  const QString bad = Fixture("bad.mem", "G\n");
+  EXPECT_EQ(RunProgram("memfile", {"check", good}).status, 0);
+  const auto refused = RunProgram("memfile", {"check", good, bad});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, good.toStdString() + ": ok (16 words of 8 bits, hexadecimal)\n" + bad.toStdString() +
+                             ":1: illegal value \"G\" (must be hexadecimal)\n");
+  const auto usage = RunProgram("memfile", {"check"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.err, "memfile: check: give one or more FILEs\nTry 'memfile --help'.\n");
+  const auto version = RunProgram("memfile", {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("memfile ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// memfile's commands in process: what check, show and convert print and
+// return for files written into a temporary folder.
+#include "memfile/memfile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class Memfile : public ::testing::Test {
+ protected:
+  Memfile() {
+    folder_ = std::filesystem::temp_directory_path() / ("memfile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  ~Memfile() override { std::filesystem::remove_all(folder_); }
+
+  std::string Fixture(const std::string& name, const std::string& bytes) {
+    const auto path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  static Outcome Run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    Outcome outcome;
+    outcome.status = memfile::Run(arguments, out, err);
+    outcome.out = out.str();
+    outcome.err = err.str();
+    return outcome;
+  }
+
+  std::filesystem::path folder_;
+};
+
+const std::string kHexCoe =
+    "COMPNAME = rom1;\nADDRESSWIDTH = 4;\nDATAWIDTH = 8;\nRADIX = 16;\nDEFAULT = 0;\nDATA = ff, 1;\n";
+// 48 words of 8 bits; address 3 holds 9 bits.
+const std::string kBinaryMif =
+    "WIDTH = 8;\nDEPTH = 48;\nDATA_RADIX = BIN;\nCONTENT BEGIN\n  0 : 11111111;\n  [1..2] : 101;\n"
+    "  3 : 111111111;\nEND;\n";
+
+TEST_F(Memfile, CheckPrintsEachProblemCompilerStyleAndOkForACleanFile) {
+  const auto coe = Fixture("rom.coe", kHexCoe);
+  const auto mif = Fixture("table.mif", kBinaryMif);
+  const auto name = Fixture("name.coe", "COMPNAME = 1abc;\nDATA = 1;\n");
+  const auto mem = Fixture("words.MEM", "1 2\n@40 3\n");
+  const auto missing = PathOf("missing.coe");
+  const auto result = Run({"check", coe, mif, name, mem, missing});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out,
+            coe + ": ok (16 words of 8 bits, hexadecimal)\n" + mif + ": ok (48 words of 8 bits, hexadecimal)\n" + mif +
+                ": warning: 1 value is too wide for the data width (Generate refuses them), at address 3\n" + name +
+                ":1: illegal component name \"1abc\" specified; (names must not begin with a number)\n" + name +
+                ": Too few initialization values specified (or default value omitted) - 32 required\n" + mem +
+                ":2: address \"@40\" is beyond the last address 1F (depth 32)\n" + missing + ": File \"" + missing +
+                "\" does not exist\n");
+  EXPECT_EQ(Run({"check", coe, mif}).status, 0) << "a too-wide value loads";
+}
+
+TEST_F(Memfile, CheckReadsWithTheFieldsAndTheProgramGiven) {
+  const auto mem = Fixture("words.mem", "@3F 1\n");
+  EXPECT_EQ(Run({"check", mem}).status, 1) << "beyond the start-up depth of 32";
+  const auto wide = Run({"check", "--address-width=6", "--depth", "64", "--data-width", "12", mem});
+  EXPECT_EQ(wide.out, mem + ": ok (64 words of 12 bits, hexadecimal)\n");
+  EXPECT_EQ(wide.status, 0);
+
+  // The reserved component name is the program's.
+  const auto named = Fixture("named.coe", "COMPNAME = twinox;\nDEFAULT = 0;\nDATA = 1;\n");
+  EXPECT_EQ(Run({"check", named}).status, 0);
+  const auto twinox = Run({"check", "--program", "twinox", named});
+  EXPECT_EQ(twinox.status, 1);
+  EXPECT_EQ(twinox.out, named + ":1: component name \"twinox\" is a reserved keyword\n");
+}
+
+TEST_F(Memfile, CheckJsonGivesOneObjectPerFile) {
+  const auto coe = Fixture("signed.coe", "RADIX = 10;\nDATAWIDTH = 8;\nDEFAULT = 0;\nDATA = -5, 300;\n");
+  const auto bad = Fixture("bad.mif", "WIDTH = 8;\nDEPTH = 33;\nCONTENT BEGIN\nEND;\n");
+  const auto result = Run({"check", "--json", coe, bad});
+  EXPECT_EQ(result.status, 1);
+  std::string values;
+  for (int i = 0; i < 32; ++i)
+    values += std::string(i == 0 ? "" : ", ") + (i == 0 ? "\"-5\"" : i == 1 ? "\"300\"" : "\"0\"");
+  EXPECT_EQ(
+      result.out,
+      "{\"file\": \"" + coe +
+          "\", \"loaded\": true, \"messages\": [], \"name\": \"\", \"addressWidth\": \"5\", "
+          "\"dataWidth\": \"8\", \"depth\": \"32\", \"radix\": \"signed decimal\", \"signed\": true, \"values\": [" +
+          values +
+          "], \"tooWide\": [1]}\n"
+          "{\"file\": \"" +
+          bad +
+          "\", \"loaded\": false, \"messages\": [{\"line\": 2, \"text\": \"illegal depth "
+          "\\\"33\\\" specified (depth must be a multiple of 16 from 16 through 256)\"}]}\n");
+}
+
+TEST_F(Memfile, ShowListsEveryAddressWithItsUnsignedValueAndMarks) {
+  const auto coe = Fixture("signed.coe",
+                           "ADDRESSWIDTH = 4;\nRADIX = 10;\nDATAWIDTH = 8;\nDEFAULT = 7;\n"
+                           "DATA = -5, 300, -129, 12;\n");
+  const auto result = Run({"show", coe});
+  EXPECT_EQ(result.status, 0) << result.out;
+  std::string expected = coe +
+                         ": 16 words of 8 bits, signed decimal\n"
+                         "address  hex   value  unsigned\n"
+                         "      0  0x00  -5          251\n"
+                         "      1  0x01  300         300  *\n"
+                         "      2  0x02  -129        383  *\n"
+                         "      3  0x03  12           12\n";
+  for (int address = 4; address < 16; ++address) {
+    expected += std::string(address < 10 ? 6 : 5, ' ') + std::to_string(address) + "  0x0" +
+                "0123456789ABCDEF"[address] + "  7             7\n";
+  }
+  EXPECT_EQ(result.out, expected);
+
+  const auto wide = Fixture("wide.mem", "FFFFFFFFFFFFFFFFFFFF\n");
+  const auto hex = Run({"show", wide});
+  EXPECT_NE(hex.out.find("      0  0x00  FFFFFFFFFFFFFFFFFFFF  1208925819614629174706175  *\n"), std::string::npos)
+      << hex.out;
+}
+
+TEST_F(Memfile, ConvertWritesTheFormatOutNamesAndRefusesWhatDoesNotLoad) {
+  const auto coe = Fixture("rom.coe", kHexCoe);
+  const auto mem = PathOf("rom.MEM");
+  const auto result = Run({"convert", coe, mem});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  std::ifstream written(mem, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "FF\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+
+  const auto bad = Fixture("bad.mif", "WIDTH = 40;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n");
+  const auto kept = Fixture("kept.coe", "old");
+  const auto refused = Run({"convert", bad, kept});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, bad + ":1: illegal width \"40\" specified (legal range is 2 through 31 bits)\n");
+  std::ifstream old(kept);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()), "old");
+
+  const auto unwritable = Run({"convert", coe, PathOf("gone/rom.mif")});
+  EXPECT_EQ(unwritable.status, 3);
+  EXPECT_EQ(unwritable.err.rfind("memfile: " + PathOf("gone/rom.mif") + " could not be written: ", 0), 0u)
+      << unwritable.err;
+}
+
+TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "no command given; the commands are check, show and convert"},
+      {{"lint", "a.coe"}, "unknown command lint; the commands are check, show and convert"},
+      {{"check"}, "check: give one or more FILEs"},
+      {{"show", "a.coe", "b.coe"}, "show: give exactly one FILE"},
+      {{"convert", "a.coe"}, "convert: give IN and OUT"},
+      {{"convert", "a.coe", "b.txt"}, "convert: b.txt: OUT must end in .coe, .mif or .mem"},
+      {{"show", "--json", "a.coe"}, "--json is an option of check only"},
+      {{"check", "--width", "8", "a.coe"}, "unknown option --width"},
+      {{"check", "a.coe", "--depth"}, "--depth needs a value"},
+      {{"check", "--data-width", "8x", "a.coe"}, "--data-width 8x: give a whole number"},
+      {{"check", "--program", "quenta", "a.coe"}, "--program quenta: give brelt, twinox or clavo"},
+      {{"check", "--address-width", "6", "--depth", "32", "a.coe"},
+       "--depth 32 is not an entry of the depth list; the entries are: 48, 64"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::ostringstream out, err;
+    EXPECT_EQ(memfile::Run(arguments, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "memfile: " + problem + "\nTry 'memfile --help'.\n");
+  }
+}
+
+TEST(MemfileCommandLine, HelpAndVersionAnswerAnywhereBeforeTheDashes) {
+  std::ostringstream help, version, err;
+  EXPECT_EQ(memfile::Run({"check", "--help"}, help, err), 0);
+  EXPECT_EQ(help.str().rfind("Usage: memfile check", 0), 0u);
+  EXPECT_NE(help.str().find("  memfile check roms/*.coe roms/*.mif\n"), std::string::npos);
+  EXPECT_EQ(memfile::Run({"--version"}, version, err), 0);
+  EXPECT_EQ(version.str().rfind("memfile ", 0), 0u);
+  // After "--" a name that looks like an option is a file.
+  std::ostringstream out;
+  EXPECT_EQ(memfile::Run({"check", "--", "--help"}, out, err), 1);
+  EXPECT_EQ(out.str(), "--help: File \"--help\" does not exist\n");
+}
+
+}  // namespace
