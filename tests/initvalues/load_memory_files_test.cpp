@@ -12,6 +12,7 @@
 #include "frontend/batch/json_writer.h"
 #include "initvalues/file_label.h"
 #include "tests/memdialog/started_dialog.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ using memtest::StartedDialog;
 
 class LoadMemoryFiles : public ::testing::Test {
  protected:
-  LoadMemoryFiles() {
-    folder_ = std::filesystem::temp_directory_path() / ("memdialog-formats-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  ~LoadMemoryFiles() override { std::filesystem::remove_all(folder_); }
-
-  std::string Fixture(const std::string& name, const std::string& bytes) {
-    const auto path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
+  std::string Fixture(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
 
   void LoadThroughTheButton(const std::string& path) {
     d.platform.fileDialogAnswers.push_back(path);
@@ -45,7 +36,7 @@ class LoadMemoryFiles : public ::testing::Test {
   }
 
   StartedDialog d;
-  std::filesystem::path folder_;
+  const testsupport::TempFolder folder_;
 };
 
 // 48 words of 8 bits in binary; address 3 holds 9 bits.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -21,18 +23,8 @@ struct Outcome {
 
 class Memfile : public ::testing::Test {
  protected:
-  Memfile() {
-    folder_ = std::filesystem::temp_directory_path() / ("memfile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  ~Memfile() override { std::filesystem::remove_all(folder_); }
-
-  std::string Fixture(const std::string& name, const std::string& bytes) {
-    const auto path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Fixture(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
+  std::string PathOf(const std::string& name) const { return folder_.path() + "/" + name; }
 
   static Outcome Run(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
@@ -43,7 +35,7 @@ class Memfile : public ::testing::Test {
     return outcome;
   }
 
-  std::filesystem::path folder_;
+  const testsupport::TempFolder folder_;
 };
 
 const std::string kHexCoe =
