@@ -33,11 +33,10 @@ int main(int argc, char** argv) {
   const testsupport::TempFolder folder;
   const std::string typical = TYPICAL_FILE;
   // Comment lines of 64 characters and CR LF; no values, so the count check refuses the file.
-  const std::string comments = folder.WriteRepeated(
-      "comments.coe", "; " + std::string(62, 'c') + "\r\n", kLargeFileSize);
+  const std::string comments =
+      folder.WriteRepeated("comments.coe", "; " + std::string(62, 'c') + "\r\n", kLargeFileSize);
   // One line of data values that never ends; far too many values.
-  const std::string oneLine =
-      folder.WriteRepeated("one_line.coe", "1234, ", kLargeFileSize, "DEFAULT = 0\r\nDATA = ");
+  const std::string oneLine = folder.WriteRepeated("one_line.coe", "1234, ", kLargeFileSize, "DEFAULT = 0\r\nDATA = ");
 
   benchmark::RegisterBenchmark("typical file, 256 values", ReadFile, typical, true)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("100 MB of comment lines", ReadFile, comments, false)->Unit(benchmark::kMillisecond);

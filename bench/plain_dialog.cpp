@@ -15,7 +15,9 @@
 
 namespace {
 
-int Pixels(int twips) { return twips / 15; }
+int Pixels(int twips) {
+  return twips / 15;
+}
 
 QWidget* StockWidget(const toolkit::ControlDefinition& definition, QWidget* parent) {
   const QString caption = QString::fromStdString(definition.caption);

@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 // All ones when the byte is that character, else zero: masks in this form keep
 // a block free of branches (plain comparisons would be merged into a bit test
@@ -15,7 +17,9 @@ unsigned char Mask(unsigned char byte, char c) {
   return static_cast<unsigned char>(-static_cast<int>(byte == static_cast<unsigned char>(c)));
 }
 
-unsigned char SeparatorMask(unsigned char byte) { return Mask(byte, ' ') | Mask(byte, '\t') | Mask(byte, ','); }
+unsigned char SeparatorMask(unsigned char byte) {
+  return Mask(byte, ' ') | Mask(byte, '\t') | Mask(byte, ',');
+}
 
 // The values that begin in bytes[1] to bytes[kBlockSize]: a value begins at a
 // byte that is no separator and follows one.

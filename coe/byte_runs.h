@@ -11,7 +11,9 @@
 namespace coe {
 
 // Blank, tab and comma: what stands between data values.
-inline bool IsDataSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+inline bool IsDataSeparator(char c) {
+  return c == ' ' || c == '\t' || c == ',';
+}
 
 // How many of the text's first characters are c.
 std::size_t RunLength(std::string_view text, char c);

@@ -12,7 +12,9 @@ namespace {
 
 using rules::ascii::IsDigit;
 using rules::ascii::IsHexDigit;
-bool IsNameCharacter(char c) { return rules::ascii::IsLetter(c) || IsDigit(c) || c == '_' || c == '-'; }
+bool IsNameCharacter(char c) {
+  return rules::ascii::IsLetter(c) || IsDigit(c) || c == '_' || c == '-';
+}
 
 // Every character passes the numeric keystroke rule.
 bool PassesDigitTest(const FileText& v) {

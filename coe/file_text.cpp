@@ -2,7 +2,9 @@
 
 namespace coe {
 
-FileText::FileText(std::string_view text) { Append(text); }
+FileText::FileText(std::string_view text) {
+  Append(text);
+}
 
 std::string FileText::Shown() const {
   if (length_ <= kQuotedCharacters) return kept_;

@@ -44,7 +44,9 @@ int OpenRegularFile(const std::string& path) {
 InputFile::InputFile(const std::string& path, ReadFunction read)
     : fd_(OpenRegularFile(path)), read_(read != nullptr ? read : ::read) {}
 
-InputFile::~InputFile() { ::close(fd_); }
+InputFile::~InputFile() {
+  ::close(fd_);
+}
 
 std::size_t InputFile::Read(std::vector<char>& buffer) {
   for (;;) {

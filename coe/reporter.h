@@ -32,6 +32,8 @@ class Reporter {
 };
 
 // A file text between double quotes, as messages quote it.
-inline std::string Quoted(const FileText& text) { return kQuote + text.Shown() + kQuote; }
+inline std::string Quoted(const FileText& text) {
+  return kQuote + text.Shown() + kQuote;
+}
 
 }  // namespace coe

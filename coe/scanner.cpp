@@ -9,7 +9,9 @@ namespace coe {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 constexpr CharacterSet SetOf(std::string_view characters) {
   CharacterSet set{};

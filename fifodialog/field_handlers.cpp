@@ -28,7 +28,9 @@ void CboDataWidth_Change(FifoDialogModel& dialog) {
   box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
 }
 
-void CboDataWidth_Click(FifoDialogModel& dialog) { CboDataWidth_Change(dialog); }
+void CboDataWidth_Click(FifoDialogModel& dialog) {
+  CboDataWidth_Change(dialog);
+}
 
 void CboDataWidth_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
   if (rules::RejectWidthKey(keyAscii)) dialog.platform.Beep();
@@ -42,6 +44,8 @@ void CboMemoryDepth_Change(FifoDialogModel& dialog) {
   if (k >= 1 && k <= state.DepthPowerTable.size()) state.MemoryDepthPower = state.DepthPowerTable[k - 1];
 }
 
-void CboMemoryDepth_Click(FifoDialogModel& dialog) { CboMemoryDepth_Change(dialog); }
+void CboMemoryDepth_Click(FifoDialogModel& dialog) {
+  CboMemoryDepth_Change(dialog);
+}
 
 }  // namespace fifodialog

@@ -20,7 +20,9 @@ FifoDialog::FifoDialog(toolkit::Platform& platform) : model_(platform) {
   form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
 }
 
-void FifoDialog::Form_Load() { fifodialog::Form_Load(model_); }
+void FifoDialog::Form_Load() {
+  fifodialog::Form_Load(model_);
+}
 
 toolkit::SnapshotObject FifoDialog::StateSnapshot() const {
   const FifoDialogState& state = model_.state;

@@ -34,8 +34,8 @@ struct DialogFields {
 // The first is the dialog right after start-up; the others are fields a user
 // may have left, legal or not ("---" is the depth while the address width is illegal).
 constexpr DialogFields kDialogs[] = {
-    {"5", "8", "32"},    {"4", "2", "16"},    {"8", "31", "256"}, {"6", "16", "144"}, {"7", "12", "128"},
-    {"05", "008", "32"}, {"9", "32", "---"},  {"3", "1", "---"},  {"", "", "---"},    {"x", "8 ", "---"},
+    {"5", "8", "32"},    {"4", "2", "16"},   {"8", "31", "256"}, {"6", "16", "144"}, {"7", "12", "128"},
+    {"05", "008", "32"}, {"9", "32", "---"}, {"3", "1", "---"},  {"", "", "---"},    {"x", "8 ", "---"},
 };
 
 std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
@@ -51,7 +51,9 @@ const DialogFields& PickDialog(std::uint32_t hash) {
 
 // Reads at most shortReadSize bytes a call.
 std::size_t shortReadSize = 1;
-ssize_t ShortRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, std::min(size, shortReadSize)); }
+ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
+  return ::read(fd, buffer, std::min(size, shortReadSize));
+}
 
 struct Outcome {
   std::optional<coe::CoeFileContents> contents;

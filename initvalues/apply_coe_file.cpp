@@ -18,12 +18,11 @@ namespace {
 std::optional<std::string> DepthEntryToSelect(const memorymodel::MemoryDialogModel& dialog,
                                               const coe::CoeFileContents& contents) {
   const auto& state = dialog.state;
-  const std::string& addressWidth =
-      contents.addressWidth.given() ? contents.addressWidth.value : state.AddressWidth;
+  const std::string& addressWidth = contents.addressWidth.given() ? contents.addressWidth.value : state.AddressWidth;
   const auto entries = memorymodel::DepthEntriesFor(addressWidth, state.MinAddressWidth, state.MaxAddressWidth);
   if (std::find(entries.begin(), entries.end(), contents.depthInUse) != entries.end()) return contents.depthInUse;
-  const bool digitsOnly = !contents.depthInUse.empty() &&
-                          contents.depthInUse.find_first_not_of("0123456789") == std::string::npos;
+  const bool digitsOnly =
+      !contents.depthInUse.empty() && contents.depthInUse.find_first_not_of("0123456789") == std::string::npos;
   if (!digitsOnly) return std::nullopt;
   const auto sameValue = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
     return rules::LeadingNumberValue(entry) == rules::LeadingNumberValue(contents.depthInUse);
@@ -40,11 +39,10 @@ bool ApplyCoeFileContents(memorymodel::MemoryDialogModel& dialog, const coe::Coe
   auto& form = dialog.form;
   const auto depthEntry = DepthEntryToSelect(dialog, contents);
   if (!depthEntry) {
-    const std::string addressWidth =
-        contents.addressWidth.given() ? contents.addressWidth.value : state.AddressWidth;
-    dialog.platform.MessageBox(dialog.variant.AppTitle,
-                               "depth \"" + contents.depthInUse + "\" cannot be selected for address width \"" +
-                                   addressWidth + "\"\nno initialization values were loaded");
+    const std::string addressWidth = contents.addressWidth.given() ? contents.addressWidth.value : state.AddressWidth;
+    dialog.platform.MessageBox(dialog.variant.AppTitle, "depth \"" + contents.depthInUse +
+                                                            "\" cannot be selected for address width \"" +
+                                                            addressWidth + "\"\nno initialization values were loaded");
     return false;
   }
 

@@ -50,9 +50,13 @@ void CboAddressWidth_Change(MemoryDialogModel& dialog) {
   CompareWithFileOnceLoaded(dialog);
 }
 
-void CboAddressWidth_Click(MemoryDialogModel& dialog) { CboAddressWidth_Change(dialog); }
+void CboAddressWidth_Click(MemoryDialogModel& dialog) {
+  CboAddressWidth_Change(dialog);
+}
 
-void CboAddressWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii) { RejectNonDigitKey(dialog, keyAscii); }
+void CboAddressWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii) {
+  RejectNonDigitKey(dialog, keyAscii);
+}
 
 void CboDataWidth_Change(MemoryDialogModel& dialog) {
   auto& state = dialog.state;
@@ -65,16 +69,22 @@ void CboDataWidth_Change(MemoryDialogModel& dialog) {
   CompareWithFileOnceLoaded(dialog);
 }
 
-void CboDataWidth_Click(MemoryDialogModel& dialog) { CboDataWidth_Change(dialog); }
+void CboDataWidth_Click(MemoryDialogModel& dialog) {
+  CboDataWidth_Change(dialog);
+}
 
-void CboDataWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii) { RejectNonDigitKey(dialog, keyAscii); }
+void CboDataWidth_KeyPress(MemoryDialogModel& dialog, int& keyAscii) {
+  RejectNonDigitKey(dialog, keyAscii);
+}
 
 void CboDepth_Change(MemoryDialogModel& dialog) {
   dialog.state.Depth = dialog.form.CboDepth.text();
   CompareWithFileOnceLoaded(dialog);
 }
 
-void CboDepth_Click(MemoryDialogModel& dialog) { CboDepth_Change(dialog); }
+void CboDepth_Click(MemoryDialogModel& dialog) {
+  CboDepth_Change(dialog);
+}
 
 void SetupBadDepth(MemoryDialogModel& dialog) {
   auto& list = dialog.form.CboDepth;

@@ -60,8 +60,8 @@ void CmdGenerate_Click(MemoryDialogModel& dialog) {
     dialog.platform.MessageBox(dialog.variant.ErrorTitle, message);
     return;
   }
-  const auto lines = rules::MemoryGenerateLines(state.ComponentName, state.DataWidth, state.Depth,
-                                                state.AddressWidth, ValueTexts(state));
+  const auto lines = rules::MemoryGenerateLines(state.ComponentName, state.DataWidth, state.Depth, state.AddressWidth,
+                                                ValueTexts(state));
   if (!rules::WriteHandOffFile(dialog.platform, dialog.variant.AppTitle, state.ArgsFilePath, lines)) return;
   dialog.platform.EndProgram(toolkit::ExitStatus::Done);
 }

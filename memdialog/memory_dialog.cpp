@@ -8,7 +8,8 @@
 
 namespace memdialog {
 
-MemoryDialog::MemoryDialog(const memorymodel::MemoryVariant& variant, toolkit::Platform& platform) : model_(variant, platform) {
+MemoryDialog::MemoryDialog(const memorymodel::MemoryVariant& variant, toolkit::Platform& platform)
+    : model_(variant, platform) {
   auto& form = model_.form;
   auto& m = model_;
   form.TxtComponentName.Change = [&m] { TxtComponentName_Change(m); };
@@ -27,7 +28,9 @@ MemoryDialog::MemoryDialog(const memorymodel::MemoryVariant& variant, toolkit::P
   form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
 }
 
-void MemoryDialog::Form_Load() { memdialog::Form_Load(model_); }
+void MemoryDialog::Form_Load() {
+  memdialog::Form_Load(model_);
+}
 
 toolkit::SnapshotObject MemoryDialog::StateSnapshot() const {
   using toolkit::SnapshotArrayOf;

@@ -90,7 +90,9 @@ std::string DigitsText(std::uint32_t value, int base) {
   return text;
 }
 
-std::string BinaryToHex(std::string_view bits) { return BitsToHex(bits); }
+std::string BinaryToHex(std::string_view bits) {
+  return BitsToHex(bits);
+}
 
 std::string OctalToHex(std::string_view digits) {
   std::string bits;

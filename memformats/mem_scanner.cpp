@@ -10,7 +10,9 @@ namespace memformats {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\v';
+}
 
 // The digits of a hexadecimal word, upper case, without the underscores that
 // may stand between them (as in hardware description language numbers); none
@@ -28,7 +30,9 @@ std::optional<std::string> HexDigits(std::string_view word) {
 
 }  // namespace
 
-MemScanner::MemScanner(std::uint32_t depth, Refusal& refusal) : refusal_(refusal), depth_(depth) { values_.fill("0"); }
+MemScanner::MemScanner(std::uint32_t depth, Refusal& refusal) : refusal_(refusal), depth_(depth) {
+  values_.fill("0");
+}
 
 void MemScanner::Feed(char c) {
   switch (mode_) {

@@ -30,7 +30,9 @@ const RadixName& Named(MifRadix radix) {
                        [radix](const RadixName& r) { return r.radix == radix; });
 }
 
-std::string Upper(const MifToken& token) { return coe::UpperCase(token.text.Kept()); }
+std::string Upper(const MifToken& token) {
+  return coe::UpperCase(token.text.Kept());
+}
 
 bool IsWord(const MifToken& token, const char* upperCaseWord) {
   return token.kind == Kind::Word && Upper(token) == upperCaseWord;
@@ -333,7 +335,9 @@ std::string MifParser::LastAddressText() const {
   return AddressText(depth_ - 1) + " (depth " + std::to_string(depth_) + ")";
 }
 
-std::string MifParser::RangeText() const { return "\"[" + firstText_.Shown() + ".." + lastText_.Shown() + "]\""; }
+std::string MifParser::RangeText() const {
+  return "\"[" + firstText_.Shown() + ".." + lastText_.Shown() + "]\"";
+}
 
 coe::CoeFileContents MifParser::Contents() const {
   coe::CoeFileContents contents;

@@ -16,16 +16,19 @@ struct DialogProgram {
 
 // Each program links only the dialog it makes.
 inline constexpr DialogProgram kBrelt{"brelt", [](toolkit::Platform& platform) -> std::unique_ptr<toolkit::Dialog> {
-  return std::make_unique<memdialog::MemoryDialog>(memorymodel::kBreltVariant, platform);
-}};
+                                        return std::make_unique<memdialog::MemoryDialog>(memorymodel::kBreltVariant,
+                                                                                         platform);
+                                      }};
 inline constexpr DialogProgram kTwinox{"twinox", [](toolkit::Platform& platform) -> std::unique_ptr<toolkit::Dialog> {
-  return std::make_unique<memdialog::MemoryDialog>(memorymodel::kTwinoxVariant, platform);
-}};
+                                         return std::make_unique<memdialog::MemoryDialog>(memorymodel::kTwinoxVariant,
+                                                                                          platform);
+                                       }};
 inline constexpr DialogProgram kClavo{"clavo", [](toolkit::Platform& platform) -> std::unique_ptr<toolkit::Dialog> {
-  return std::make_unique<memdialog::MemoryDialog>(memorymodel::kClavoVariant, platform);
-}};
+                                        return std::make_unique<memdialog::MemoryDialog>(memorymodel::kClavoVariant,
+                                                                                         platform);
+                                      }};
 inline constexpr DialogProgram kQuenta{"quenta", [](toolkit::Platform& platform) -> std::unique_ptr<toolkit::Dialog> {
-  return std::make_unique<fifodialog::FifoDialog>(platform);
-}};
+                                         return std::make_unique<fifodialog::FifoDialog>(platform);
+                                       }};
 
 }  // namespace programs

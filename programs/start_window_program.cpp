@@ -21,8 +21,8 @@ int StartWindowProgram(int argc, char** argv, const std::string& programName, co
     std::vector<char*> arguments(argv, argv + argc);
     arguments.front() = const_cast<char*>(programName.c_str());
     arguments.push_back(nullptr);
-    for (const std::filesystem::path& path : {ownFolder / COREDIALOGS_WINDOW_PROGRAM,
-                                              ownFolder / COREDIALOGS_WINDOW_FOLDER / COREDIALOGS_WINDOW_PROGRAM}) {
+    for (const std::filesystem::path& path :
+         {ownFolder / COREDIALOGS_WINDOW_PROGRAM, ownFolder / COREDIALOGS_WINDOW_FOLDER / COREDIALOGS_WINDOW_PROGRAM}) {
       ::execv(path.c_str(), arguments.data());
       reason = "cannot start the window program " + path.lexically_normal().string() + ": " + std::strerror(errno);
       if (errno != ENOENT) break;

@@ -11,8 +11,8 @@
 
 int main(int argc, char** argv) {
   const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
-  for (const programs::DialogProgram& program : {programs::kBrelt, programs::kTwinox, programs::kClavo,
-                                                 programs::kQuenta}) {
+  for (const programs::DialogProgram& program :
+       {programs::kBrelt, programs::kTwinox, programs::kClavo, programs::kQuenta}) {
     if (name == program.name) {
       return programs::RunDialogProgram(argc, argv, program.name, program.makeDialog, qtfrontend::RunHost);
     }

@@ -43,8 +43,10 @@ double RadixValue(std::string_view digits, int base) {
   for (const char c : digits) {
     const char upper = ascii::UpperCase(c);
     int digit = -1;
-    if (IsDigit(upper)) digit = upper - '0';
-    else if (upper >= 'A' && upper <= 'F') digit = upper - 'A' + 10;
+    if (IsDigit(upper))
+      digit = upper - '0';
+    else if (upper >= 'A' && upper <= 'F')
+      digit = upper - 'A' + 10;
     if (digit < 0 || digit >= base) break;
     value = value * base + digit;
   }

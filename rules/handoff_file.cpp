@@ -17,11 +17,12 @@ std::string HandOffBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-std::vector<std::string> CancelledLines() { return {"CANCELLED=1"}; }
+std::vector<std::string> CancelledLines() {
+  return {"CANCELLED=1"};
+}
 
 std::vector<std::string> FifoGenerateLines(const std::string& componentName, const std::string& dataWidth,
-                                           const std::string& memoryDepth, int memoryDepthPower,
-                                           bool singlePort) {
+                                           const std::string& memoryDepth, int memoryDepthPower, bool singlePort) {
   return {
       "Component_name=" + componentName,
       "Data_Bit_Width=" + dataWidth,
@@ -36,11 +37,8 @@ std::vector<std::string> MemoryGenerateLines(const std::string& componentName, c
                                              const std::string& depth, const std::string& addressWidth,
                                              const std::array<std::string, 256>& valueTexts) {
   std::vector<std::string> lines = {
-      "Component_name=" + componentName,
-      "Width=" + dataWidth,
-      "Depth=" + depth,
-      "AddressWidth=" + addressWidth,
-      "Create_RLOCS_for_TBUFs=FALSE",
+      "Component_name=" + componentName, "Width=" + dataWidth,           "Depth=" + depth,
+      "AddressWidth=" + addressWidth,    "Create_RLOCS_for_TBUFs=FALSE",
   };
   for (std::size_t k = 0; k < valueTexts.size(); ++k) {
     lines.push_back("IntMemData" + std::to_string(k) + "=" + valueTexts[k]);

@@ -18,8 +18,7 @@ std::string HandOffBytes(const std::vector<std::string>& lines);
 std::vector<std::string> CancelledLines();
 
 std::vector<std::string> FifoGenerateLines(const std::string& componentName, const std::string& dataWidth,
-                                           const std::string& memoryDepth, int memoryDepthPower,
-                                           bool singlePort);
+                                           const std::string& memoryDepth, int memoryDepthPower, bool singlePort);
 
 // valueTexts[k] is the text written for address k.
 std::vector<std::string> MemoryGenerateLines(const std::string& componentName, const std::string& dataWidth,

@@ -8,11 +8,17 @@ namespace rules {
 namespace {
 
 // Index of width w in the per-width tables; at() reports a width outside 2..32.
-std::size_t WidthIndex(int w) { return static_cast<std::size_t>(w - kFirstTableWidth); }
+std::size_t WidthIndex(int w) {
+  return static_cast<std::size_t>(w - kFirstTableWidth);
+}
 
-std::size_t SignedIndex(Sign sign, int w) { return 2 * WidthIndex(w) + static_cast<std::size_t>(sign); }
+std::size_t SignedIndex(Sign sign, int w) {
+  return 2 * WidthIndex(w) + static_cast<std::size_t>(sign);
+}
 
-std::uint64_t AllOnes(int w) { return (std::uint64_t{1} << w) - 1; }
+std::uint64_t AllOnes(int w) {
+  return (std::uint64_t{1} << w) - 1;
+}
 
 std::uint64_t SignedLimitValue(Sign sign, int w) {
   const std::uint64_t half = std::uint64_t{1} << (w - 1);
@@ -44,11 +50,21 @@ void ForEachSignAndWidth(Fill fill) {
 
 }  // namespace
 
-int WidthTables::hexDigitCount(int w) const { return HexDigitCount.at(WidthIndex(w)); }
-const std::string& WidthTables::hexMaxValue(int w) const { return HexMaxValue.at(WidthIndex(w)); }
-const std::string& WidthTables::unsignedMaxValue(int w) const { return UnsignedMaxValue.at(WidthIndex(w)); }
-int WidthTables::unsignedMaxDigits(int w) const { return UnsignedMaxDigits.at(WidthIndex(w)); }
-const std::string& WidthTables::signedLimit(Sign sign, int w) const { return SignedLimit.at(SignedIndex(sign, w)); }
+int WidthTables::hexDigitCount(int w) const {
+  return HexDigitCount.at(WidthIndex(w));
+}
+const std::string& WidthTables::hexMaxValue(int w) const {
+  return HexMaxValue.at(WidthIndex(w));
+}
+const std::string& WidthTables::unsignedMaxValue(int w) const {
+  return UnsignedMaxValue.at(WidthIndex(w));
+}
+int WidthTables::unsignedMaxDigits(int w) const {
+  return UnsignedMaxDigits.at(WidthIndex(w));
+}
+const std::string& WidthTables::signedLimit(Sign sign, int w) const {
+  return SignedLimit.at(SignedIndex(sign, w));
+}
 int WidthTables::signedLimitDigits(Sign sign, int w) const {
   return SignedLimitDigits.at(SignedIndex(sign, w));
 }
@@ -66,21 +82,18 @@ void FillUnsignedMaxValue(WidthTables& tables) {
 }
 
 void FillUnsignedMaxDigits(WidthTables& tables) {
-  ForEachWidth([&](int w) {
-    tables.UnsignedMaxDigits[WidthIndex(w)] = static_cast<int>(std::to_string(AllOnes(w)).size());
-  });
+  ForEachWidth(
+      [&](int w) { tables.UnsignedMaxDigits[WidthIndex(w)] = static_cast<int>(std::to_string(AllOnes(w)).size()); });
 }
 
 void FillSignedLimit(WidthTables& tables) {
-  ForEachSignAndWidth([&](Sign sign, int w) {
-    tables.SignedLimit[SignedIndex(sign, w)] = std::to_string(SignedLimitValue(sign, w));
-  });
+  ForEachSignAndWidth(
+      [&](Sign sign, int w) { tables.SignedLimit[SignedIndex(sign, w)] = std::to_string(SignedLimitValue(sign, w)); });
 }
 
 void FillSignedLimitDigits(WidthTables& tables) {
   ForEachSignAndWidth([&](Sign sign, int w) {
-    tables.SignedLimitDigits[SignedIndex(sign, w)] =
-        static_cast<int>(std::to_string(SignedLimitValue(sign, w)).size());
+    tables.SignedLimitDigits[SignedIndex(sign, w)] = static_cast<int>(std::to_string(SignedLimitValue(sign, w)).size());
   });
 }
 

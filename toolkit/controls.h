@@ -46,9 +46,9 @@ struct ControlDefinition {
   Color foreColor = kSystemWindowText;
   Color backColor = kLightGray;
   Alignment alignment = Alignment::Left;
-  bool border = true;          // frames: a borderless frame shows only its background
-  bool isDefault = false;      // command button run by Enter
-  bool isCancel = false;       // command button run by Escape
+  bool border = true;      // frames: a borderless frame shows only its background
+  bool isDefault = false;  // command button run by Enter
+  bool isCancel = false;   // command button run by Escape
   bool enabled = true;
   std::string accessibleName;  // the label text that names the control
 };
@@ -129,7 +129,7 @@ class Control {
 struct FormDefinition {
   std::string name;
   std::string caption;
-  int width = 0;   // client size in twips
+  int width = 0;  // client size in twips
   int height = 0;
   Color backColor = kLightGray;
 };

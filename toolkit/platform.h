@@ -22,13 +22,13 @@ struct FileDialogSettings {
 
 // Exit statuses shared by every front end.
 enum class ExitStatus : int {
-  Done = 0,            // generated, or cancelled as asked
-  Refused = 1,         // Generate showed its message, or a file was not loaded
-  Usage = 2,           // bad command line
-  HandOffFailed = 3,   // the hand-off file could not be written
-  NoDisplay = 4,       // host mode where no window can open
-  OutputFailed = 5,    // standard output could not be written
-  Unexpected = 6,      // an unexpected error; the hand-off file is left as it was
+  Done = 0,           // generated, or cancelled as asked
+  Refused = 1,        // Generate showed its message, or a file was not loaded
+  Usage = 2,          // bad command line
+  HandOffFailed = 3,  // the hand-off file could not be written
+  NoDisplay = 4,      // host mode where no window can open
+  OutputFailed = 5,   // standard output could not be written
+  Unexpected = 6,     // an unexpected error; the hand-off file is left as it was
 };
 
 class Platform {

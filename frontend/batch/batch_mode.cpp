@@ -36,15 +36,22 @@ const std::vector<ActionDefinition>& Actions() {
       {"data-width", "TEXT", "Sets the data width, as if pasted.", {"CboDataWidth"}, ActionKind::SetText},
       {"dual-port", nullptr, "Selects Dual Port RAM.", {"OptDualPortRAM"}, ActionKind::Select},
       {"single-port", nullptr, "Selects Single Port RAM.", {"OptSinglePortRAM"}, ActionKind::Select},
-      {"coe", "PATH",
+      {"coe",
+       "PATH",
        "Loads initialization values from this coefficient file. A file that is not loaded ends the run "
        "without Generate (status 1); the later actions still run.",
-       {"CmdLoadInitValues"}, ActionKind::LoadFile},
-      {"load", "PATH",
+       {"CmdLoadInitValues"},
+       ActionKind::LoadFile},
+      {"load",
+       "PATH",
        "Loads initialization values from this file, as --coe does: a .mif file as a memory initialization file, "
        "a .mem file as memory text (either extension in any letter case), any other as a coefficient file.",
-       {"CmdLoadInitValues"}, ActionKind::LoadFile},
-      {"show-init-values", nullptr, "Shows the loaded initialization values.", {"CmdShowInitValues"},
+       {"CmdLoadInitValues"},
+       ActionKind::LoadFile},
+      {"show-init-values",
+       nullptr,
+       "Shows the loaded initialization values.",
+       {"CmdShowInitValues"},
        ActionKind::Click},
   };
   return actions;
@@ -243,8 +250,9 @@ int BatchRun::RunCommandLine(const std::vector<std::string>& arguments) {
     // with an option: then the user most likely forgot --batch.
     std::string problem = parsed ? arguments.at(1) + " is an option" : parser_.ErrorText();
     if (problem.ends_with('.')) problem.pop_back();
-    return Usage(problem + "; to run without a window add --batch; a folder whose name starts with \"-\" is written "
-                           "./NAME or after --");
+    return Usage(problem +
+                 "; to run without a window add --batch; a folder whose name starts with \"-\" is written "
+                 "./NAME or after --");
   }
   if (!parsed) return Usage(parser_.ErrorText());
   const std::vector<std::string>& positional = parser_.PositionalArguments();

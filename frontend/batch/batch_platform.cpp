@@ -23,7 +23,9 @@ std::optional<std::string> BatchPlatform::ShowOpenFileDialog(const toolkit::File
   return answer;
 }
 
-bool BatchPlatform::IsExistingRegularFile(const std::string& path) { return toolkit::IsExistingRegularFile(path); }
+bool BatchPlatform::IsExistingRegularFile(const std::string& path) {
+  return toolkit::IsExistingRegularFile(path);
+}
 
 std::optional<std::string> BatchPlatform::ReplaceFile(const std::string& path, const std::string& bytes) {
   return toolkit::ReplaceFileAtomically(path, bytes);

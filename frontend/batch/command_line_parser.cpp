@@ -10,7 +10,9 @@ constexpr int kLineWidth = 79;
 constexpr int kWidestNameColumn = 50;
 const std::string kIndent = "  ";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string LeftJustified(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');

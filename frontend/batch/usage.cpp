@@ -28,8 +28,11 @@ std::string HelpEpilogue(const std::string& programName, const std::string& batc
          "  5  standard output could not be written\n"
          "  6  an unexpected error; coreargs.dat is left as it was\n"
          "\nExamples:\n"
-         "  " + programName + " /projects/soc/cores/core1\n"
-         "  " + programName + " --batch " + batchExampleActions + " /tmp/core1\n";
+         "  " +
+         programName +
+         " /projects/soc/cores/core1\n"
+         "  " +
+         programName + " --batch " + batchExampleActions + " /tmp/core1\n";
 }
 
 }  // namespace batch

@@ -37,6 +37,8 @@ void CaptionedLabel::ShowText(const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
-QString CaptionedLabel::AnnouncedName() const { return accessibleName() + ": " + text(); }
+QString CaptionedLabel::AnnouncedName() const {
+  return accessibleName() + ": " + text();
+}
 
 }  // namespace qtfrontend

@@ -67,6 +67,8 @@ ColumnsBox::ColumnsBox(const QString& title, const QString& text, QWidget* paren
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString ColumnsBox::text() const { return page_->toPlainText(); }
+QString ColumnsBox::text() const {
+  return page_->toPlainText();
+}
 
 }  // namespace qtfrontend

@@ -25,7 +25,9 @@ using toolkit::ControlKind;
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // What a screen reader adds to the name of a field shown in the error colour.
 const QString kInvalidDescription = QStringLiteral("invalid value");
@@ -205,7 +207,8 @@ void FormWindow::AssignMnemonics() {
   Mnemonics letters;
   for (const auto& control : form_.controls()) {
     const bool button = control->kind() == ControlKind::CommandButton || control->kind() == ControlKind::OptionButton;
-    if (button || mnemonics_.contains(control.get())) mnemonics_[control.get()] = letters.Take(Text(control->caption()));
+    if (button || mnemonics_.contains(control.get()))
+      mnemonics_[control.get()] = letters.Take(Text(control->caption()));
   }
   // Button captions never change: they are shown once.
   for (const auto& [control, letter] : mnemonics_) {
@@ -225,8 +228,9 @@ void FormWindow::SetTabOrder() {
   for (const auto& control : form_.controls()) {
     if (control->definition().tabIndex >= 0) order.push_back(control.get());
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->definition().tabIndex < b->definition().tabIndex; });
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->definition().tabIndex < b->definition().tabIndex;
+  });
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(widgets_.at(order[i - 1]), widgets_.at(order[i]));
   }

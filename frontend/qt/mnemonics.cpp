@@ -4,7 +4,9 @@ namespace qtfrontend {
 
 namespace {
 
-bool StartsWord(const QString& text, qsizetype index) { return index == 0 || !text.at(index - 1).isLetterOrNumber(); }
+bool StartsWord(const QString& text, qsizetype index) {
+  return index == 0 || !text.at(index - 1).isLetterOrNumber();
+}
 
 // Where the letter stands in the caption: a word's first letter first.
 qsizetype IndexOf(const QString& caption, QChar letter) {

@@ -22,14 +22,16 @@ void QtPlatform::MessageBox(const std::string& title, const std::string& text) {
     box.exec();
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                  window_);
   box.setObjectName("MessageBox");
   box.setTextFormat(Qt::PlainText);  // file text is shown, never interpreted
   box.exec();
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
 
 std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDialogSettings& settings) {
   if (window_ != nullptr) window_->Refresh();
@@ -56,7 +58,9 @@ std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDia
   return QFile::encodeName(chosen).toStdString();
 }
 
-bool QtPlatform::IsExistingRegularFile(const std::string& path) { return toolkit::IsExistingRegularFile(path); }
+bool QtPlatform::IsExistingRegularFile(const std::string& path) {
+  return toolkit::IsExistingRegularFile(path);
+}
 
 std::optional<std::string> QtPlatform::ReplaceFile(const std::string& path, const std::string& bytes) {
   return toolkit::ReplaceFileAtomically(path, bytes);

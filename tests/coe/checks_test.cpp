@@ -155,8 +155,7 @@ TEST(CountCheck, NumberOfValuesAgainstTheDepth) {
   };
   ExpectMessages({
       {{"ADDRESSWIDTH = 4", "DEFAULT = 0", values(16)}, {}},
-      {{"ADDRESSWIDTH = 4", "DEFAULT = 0", values(17)},
-       {"17 initialization values specified, maximum allowed is 16"}},
+      {{"ADDRESSWIDTH = 4", "DEFAULT = 0", values(17)}, {"17 initialization values specified, maximum allowed is 16"}},
       {{"ADDRESSWIDTH = 4", values(15)},
        {"Too few initialization values specified (or default value omitted) - 16 required"}},
       {{"ADDRESSWIDTH = 4", values(16)}, {}},
@@ -205,36 +204,46 @@ TEST(DialogWidths, AnUnusableDialogWidthThatTheFileDoesNotReplaceIsReported) {
   coe::CoeReadContext noAddressWidth = DialogContext("");
   noAddressWidth.addressWidth = "";
   noAddressWidth.depth = "---";
-  ExpectMessages({
-      {{"DEFAULT = 0"}, {"no address width in file and illegal address width \"\" in dialog (legal range is 4 through 8 bits)"}},
-      {{"DEPTH = 16", "DEFAULT = 0"},
-       {"no address width in file and illegal address width \"\" in dialog (legal range is 4 through 8 bits)"}},
-      {{"ADDRESSWIDTH = 4", "DEFAULT = 0"}, {}},
-      // Its failure has been shown; the depth "---" is not counted against.
-      {{"ADDRESSWIDTH = 9", "DEFAULT = 0"}, {"{P1}illegal width \"9\" specified (legal range is 4 through 8 bits)"}},
-      {{"bad line"}, {"{P1}\"BAD LINE\""}},
-  }, noAddressWidth);
+  ExpectMessages(
+      {
+          {{"DEFAULT = 0"},
+           {"no address width in file and illegal address width \"\" in dialog (legal range is 4 through 8 bits)"}},
+          {{"DEPTH = 16", "DEFAULT = 0"},
+           {"no address width in file and illegal address width \"\" in dialog (legal range is 4 through 8 bits)"}},
+          {{"ADDRESSWIDTH = 4", "DEFAULT = 0"}, {}},
+          // Its failure has been shown; the depth "---" is not counted against.
+          {{"ADDRESSWIDTH = 9", "DEFAULT = 0"},
+           {"{P1}illegal width \"9\" specified (legal range is 4 through 8 bits)"}},
+          {{"bad line"}, {"{P1}\"BAD LINE\""}},
+      },
+      noAddressWidth);
 
   coe::CoeReadContext wideData = DialogContext("");
   wideData.dataWidth = "40";
-  ExpectMessages({
-      {{"DEFAULT = 0"}, {"no data width in file and illegal data width \"40\" in dialog (legal range is 2 through 31 bits)"}},
-      {{"DEFAULT = x"}, {"{P1}illegal default value \"x\" for signed radix 10 data"}},
-      {{"DATAWIDTH = 16", "DEFAULT = 0"}, {}},
-      {{"DATAWIDTH = 33", "DEFAULT = 0"}, {"{P1}illegal width \"33\" specified (legal range is 2 through 31 bits)"}},
-      // Without DEFAULT the reader needs no data width.
-      {{"DATA = 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31"}, {}},
-  }, wideData);
+  ExpectMessages(
+      {
+          {{"DEFAULT = 0"},
+           {"no data width in file and illegal data width \"40\" in dialog (legal range is 2 through 31 bits)"}},
+          {{"DEFAULT = x"}, {"{P1}illegal default value \"x\" for signed radix 10 data"}},
+          {{"DATAWIDTH = 16", "DEFAULT = 0"}, {}},
+          {{"DATAWIDTH = 33", "DEFAULT = 0"},
+           {"{P1}illegal width \"33\" specified (legal range is 2 through 31 bits)"}},
+          // Without DEFAULT the reader needs no data width.
+          {{"DATA = 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31"}, {}},
+      },
+      wideData);
 
   coe::CoeReadContext fraction = DialogContext("");
   fraction.addressWidth = "5.5";
   fraction.dataWidth = "8.5";
-  ExpectMessages({
-      {{"ADDRESSWIDTH = 5", "RADIX = 16", "DEFAULT = 1"},
-       {"no data width in file and illegal data width \"8.5\" in dialog (legal range is 2 through 31 bits)"}},
-      {{"DATAWIDTH = 8", "DEFAULT = 1"},
-       {"no address width in file and illegal address width \"5.5\" in dialog (legal range is 4 through 8 bits)"}},
-  }, fraction);
+  ExpectMessages(
+      {
+          {{"ADDRESSWIDTH = 5", "RADIX = 16", "DEFAULT = 1"},
+           {"no data width in file and illegal data width \"8.5\" in dialog (legal range is 2 through 31 bits)"}},
+          {{"DATAWIDTH = 8", "DEFAULT = 1"},
+           {"no address width in file and illegal address width \"5.5\" in dialog (legal range is 4 through 8 bits)"}},
+      },
+      fraction);
 }
 
 }  // namespace

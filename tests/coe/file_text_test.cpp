@@ -8,7 +8,9 @@ namespace {
 
 using coe::FileText;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 TEST(FileText, KeepsShortTextsWhole) {
   const FileText text(std::string(256, '7'));
@@ -31,7 +33,10 @@ TEST(FileText, KeepsTheStartLengthAndCharactersOfALongText) {
 }
 
 TEST(FileText, UpperCaseChangesOnlyAsciiLetters) {
-  EXPECT_EQ(coe::UpperCase(std::string("aZ_\xE9\xFF" "z")), "AZ_\xE9\xFF" "Z");
+  EXPECT_EQ(coe::UpperCase(std::string("aZ_\xE9\xFF"
+                                       "z")),
+            "AZ_\xE9\xFF"
+            "Z");
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ TEST(LargeFiles, AGigabyteWithoutLineEnds) {
   const auto result = coetest::ReadFile(path);
   EXPECT_FALSE(result.contents);
   // One line: a keyword of NUL bytes without "=".
-  EXPECT_EQ(result.messages, (std::vector<std::string>{coetest::Expand(
-                                 "{P1}\"" + std::string(200, '\0') + "...\"", result.path), kTooFewValues}));
+  EXPECT_EQ(result.messages,
+            (std::vector<std::string>{coetest::Expand("{P1}\"" + std::string(200, '\0') + "...\"", result.path),
+                                      kTooFewValues}));
   EXPECT_EQ(coetest::OpenDescriptors(), before);
 }
 

@@ -1,5 +1,3 @@
-#include "coe/coe_reader.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coe/coe_reader.h"
 #include "tests/coe/coe_test_support.h"
 
 namespace {
@@ -97,11 +96,8 @@ TEST(CoeReader, CarriageReturnLineFeedLoneCarriageReturnAndLoneLineFeedEachEndAL
     int badLine;
   };
   const Case cases[] = {
-      {";1\r\n;2\r\nbad", 3},
-      {";1\r;2\rbad", 3},
-      {";1\n;2\nbad", 3},
-      {";1\r\n;2\r;3\n\nbad\r\n", 5},
-      {"\n\r\r\nbad", 4},   // LF, then CR, then CR LF: three line ends
+      {";1\r\n;2\r\nbad", 3},         {";1\r;2\rbad", 3}, {";1\n;2\nbad", 3},
+      {";1\r\n;2\r;3\n\nbad\r\n", 5}, {"\n\r\r\nbad", 4},  // LF, then CR, then CR LF: three line ends
       {"\r\n\r\n\r\nbad", 4},
   };
   for (const auto& c : cases) {
@@ -148,8 +144,8 @@ TEST(CoeReader, ARejectedFileYieldsNoContents) {
 TEST(CoeReader, EmptyFileNeedsTheDepthsValues) {
   const auto result = ReadBytes("");
   EXPECT_FALSE(result.contents);
-  EXPECT_EQ(result.messages,
-            std::vector<std::string>{"Too few initialization values specified (or default value omitted) - 32 required"});
+  EXPECT_EQ(result.messages, std::vector<std::string>{
+                                 "Too few initialization values specified (or default value omitted) - 32 required"});
 }
 
 TEST(CoeReader, HeaderStatementsPastLine32767ReadNormally) {
@@ -159,21 +155,20 @@ TEST(CoeReader, HeaderStatementsPastLine32767ReadNormally) {
   ASSERT_TRUE(result.contents);
   EXPECT_EQ(result.contents->addressWidth.line, 40001);
   result = ReadBytes(bytes + "RADIX = 2\r\nDEFAULT = 0\r\n");
-  EXPECT_EQ(result.messages, std::vector<std::string>{Expand("{P40001}illegal radix \"2\" (radix must be 10 or 16)",
-                                                             result.path)});
+  EXPECT_EQ(result.messages,
+            std::vector<std::string>{Expand("{P40001}illegal radix \"2\" (radix must be 10 or 16)", result.path)});
 }
 
 TEST(CoeReader, ALineWithoutEndIsReadInBoundedPieces) {
   // Five MiB of letters without a line end: one keyword without "=".
   auto result = ReadBytes(std::string(5 << 20, 'a'));
-  EXPECT_EQ(result.messages,
-            (std::vector<std::string>{Expand("{P1}\"" + std::string(200, 'A') + "...\"", result.path),
-                                      "Too few initialization values specified (or default value omitted) - 32 required"}));
+  EXPECT_EQ(result.messages, (std::vector<std::string>{
+                                 Expand("{P1}\"" + std::string(200, 'A') + "...\"", result.path),
+                                 "Too few initialization values specified (or default value omitted) - 32 required"}));
 
   // A bad line is quoted up to 200 characters however long it runs on.
   result = ReadBytes("RADIX 16" + std::string(5 << 20, '\0'));
-  EXPECT_EQ(result.messages.front(),
-            Expand("{P1}\"RADIX 16" + std::string(192, '\0') + "...\"", result.path));
+  EXPECT_EQ(result.messages.front(), Expand("{P1}\"RADIX 16" + std::string(192, '\0') + "...\"", result.path));
 }
 
 TEST(CoeReader, BinaryBytesAreOrdinaryCharacters) {
@@ -201,7 +196,8 @@ TEST(CoeReader, TextsLongerThanAnyLegalValue) {
       {{"ADDRESSWIDTH = 6", "DEPTH = " + digits300, "DEFAULT = 0"},
        "{P2}illegal depth \"" + shown + "\" specified, depth must less than 64 greater than 48 and a multiple of 16"},
       {{"RADIX = 16", "DEFAULT = " + digits300}, "{P2}illegal default value \"" + shown + "\" for 8-bit data width"},
-      {{"DEFAULT = -" + digits300}, "{P1}illegal default value \"-" + std::string(199, '1') + "...\" for signed decimal 8-bit data"},
+      {{"DEFAULT = -" + digits300},
+       "{P1}illegal default value \"-" + std::string(199, '1') + "...\" for signed decimal 8-bit data"},
       {{"DEFAULT = 0", "DATA = " + digits300}, "error in data.  " + shown + " is an illegal value for radix 10"},
       // Far more leading zeros than any person writes: refused, not cut.
       {{"DEFAULT = 0", "DATA = " + std::string(300, '0') + "5"},
@@ -224,7 +220,8 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
   for (int i = 0; i < 100000; ++i) bytes += "1,";
   const auto result = ReadBytes(bytes);
   EXPECT_FALSE(result.contents);
-  EXPECT_EQ(result.messages, std::vector<std::string>{"100000 initialization values specified, maximum allowed is 256"});
+  EXPECT_EQ(result.messages,
+            std::vector<std::string>{"100000 initialization values specified, maximum allowed is 256"});
 }
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {

@@ -185,7 +185,8 @@ std::vector<std::string> Kept(const Scan& scan) {
                    std::to_string(record.value.Length()));
   }
   for (const auto& value : scan.file.dataValues) kept.push_back(std::to_string(value.line) + " " + value.text.Kept());
-  kept.push_back(std::to_string(scan.file.valueCount) + " values, state " + std::to_string(static_cast<int>(scan.lastState)));
+  kept.push_back(std::to_string(scan.file.valueCount) + " values, state " +
+                 std::to_string(static_cast<int>(scan.lastState)));
   return kept;
 }
 
@@ -203,7 +204,8 @@ TEST(Scanner, ALineReadsTheSameInPiecesEndingAnywhere) {
       {"DATA = " + Values(300, "1234, ") + "\t7,,8 ; " + Values(3, "9 ")},
       {"DEFAULT = 0", "DATA =", Values(255, "1 ") + "777777 88888,9", ";", Values(70, "\t,") + "abc"},
       {"DATA = " + Values(256, "f,") + ";", "   ; after the values"},
-      {"compname" + std::string(100, ' ') + "=  Rom16" + std::string(70, '\t') + "; name", "RADIX = " + Values(80, "1")},
+      {"compname" + std::string(100, ' ') + "=  Rom16" + std::string(70, '\t') + "; name",
+       "RADIX = " + Values(80, "1")},
       {"RADIX = 16 ; " + Values(30, "comment "), "DATA WIDTH=8", "data = ff, Ab"},
       {"Radix" + Values(70, "x") + " = 1"},
       {"RADIX 16" + std::string(300, ' ') + "tail"},

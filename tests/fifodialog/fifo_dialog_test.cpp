@@ -41,7 +41,8 @@ TEST_F(FifoDialogTest, StartUpSetsTheDefaultsAndWritesTheCancelMarker) {
   EXPECT_EQ(state.ArgsFilePath, kHandOff);
   EXPECT_TRUE(dialog.model().form.OptSinglePortRAM.selected());
   EXPECT_FALSE(dialog.model().form.OptDualPortRAM.selected());
-  for (const auto* field : {&dialog.model().form.TxtComponentName, &dialog.model().form.CboMemoryDepth, &dialog.model().form.CboDataWidth}) {
+  for (const auto* field : {&dialog.model().form.TxtComponentName, &dialog.model().form.CboMemoryDepth,
+                            &dialog.model().form.CboDataWidth}) {
     EXPECT_EQ(field->foreColor(), toolkit::kBlack) << field->name();
   }
   EXPECT_EQ(dialog.model().form.left(), 4000);

@@ -24,8 +24,8 @@ class QuentaBatch : public ::testing::Test {
 };
 
 TEST_F(QuentaBatch, GeneratesTheSixLines) {
-  const auto result = RunProgram("quenta", {"--batch", "--name", "myfifo", "--data-width", "016", "--depth", "256",
-                                            "--dual-port", Folder()});
+  const auto result = RunProgram(
+      "quenta", {"--batch", "--name", "myfifo", "--data-width", "016", "--depth", "256", "--dual-port", Folder()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(HandOff(),
             "Component_name=myfifo\r\nData_Bit_Width=016\r\nMemory_Depth=256\r\nMemory_Depth_Power=8\r\n"
@@ -34,8 +34,8 @@ TEST_F(QuentaBatch, GeneratesTheSixLines) {
 }
 
 TEST_F(QuentaBatch, ActionsRunInTheOrderGiven) {
-  const auto result = RunProgram("quenta", {"--batch", "--dual-port", "--single-port", "--name", "a", "--name", "b",
-                                            "--", Folder()});
+  const auto result =
+      RunProgram("quenta", {"--batch", "--dual-port", "--single-port", "--name", "a", "--name", "b", "--", Folder()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(HandOff().find("Component_name=b\r\n"), std::string::npos);
   EXPECT_NE(HandOff().find("Dual_Port_Memory=FALSE\r\n"), std::string::npos);
@@ -47,8 +47,9 @@ TEST_F(QuentaBatch, RefusedGenerateReportsEveryFailureAndKeepsTheMarker) {
   const auto lines = JsonLines(result.out);
   ASSERT_EQ(lines.size(), 2u) << result.out;
   EXPECT_EQ(lines[0]["title"].toString(), "Error: FIFO");
-  EXPECT_EQ(lines[0]["text"].toString(),
-            "component name \"FiFo\" is a reserved keyword\nand illegal data width specified\n (range is 4 through 80 bits)");
+  EXPECT_EQ(
+      lines[0]["text"].toString(),
+      "component name \"FiFo\" is a reserved keyword\nand illegal data width specified\n (range is 4 through 80 bits)");
   EXPECT_EQ(lines[1], QJsonObject({{"result", "refused"}}));
   EXPECT_EQ(HandOff(), "CANCELLED=1\r\n");
 }
@@ -124,19 +125,18 @@ TEST_F(QuentaBatch, AnUnwritableFolderEndsWithStatusThreeAndLeavesNothing) {
     EXPECT_EQ(lines[0]["title"].toString(), "quenta");
     EXPECT_EQ(lines[1], QJsonObject({{"result", "failed"}}));
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder().toStdString()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(Folder().toStdString()), std::filesystem::directory_iterator()),
+      1);
 }
 
 TEST_F(QuentaBatch, AReadOnlyFolderEndsWithStatusThreeAndKeepsTheOldFile) {
   if (!testsupport::AsOrdinaryUserWorks("quenta")) GTEST_SKIP() << "no ordinary user can run the build here";
   const std::string handOff = Folder().toStdString() + "/coreargs.dat";
   std::ofstream(handOff) << "Component_name=old\r\n";
-  std::filesystem::permissions(Folder().toStdString(), std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_exec |
-                                                           std::filesystem::perms::others_read |
-                                                           std::filesystem::perms::others_exec);
+  std::filesystem::permissions(Folder().toStdString(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   const auto result = testsupport::RunProgramAsOrdinaryUser("quenta", {"--batch", "--name", "f", Folder()});
   EXPECT_EQ(result.status, 3);
   EXPECT_NE(result.err.find("Permission denied"), std::string::npos) << result.err;

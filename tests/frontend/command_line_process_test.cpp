@@ -2,9 +2,8 @@
 // options in host mode, bytes that are not UTF-8, the locale, standard output
 // that cannot be written, and what goes to standard error.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -148,9 +147,8 @@ TEST_F(CommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
 }
 
 TEST_F(CommandLine, EveryLineOnStandardErrorNamesTheProgram) {
-  const auto result = RunProgram(
-      "twinox", {"--batch", "--json", "--show-init-values", "--coe", QString::fromStdString(Path("missing.coe")),
-                 folder.path()});
+  const auto result = RunProgram("twinox", {"--batch", "--json", "--show-init-values", "--coe",
+                                            QString::fromStdString(Path("missing.coe")), folder.path()});
   EXPECT_EQ(result.status, 1);
   const auto lines = Lines(result.err);
   ASSERT_EQ(lines.size(), 2u) << result.err;
@@ -226,8 +224,8 @@ TEST_F(CommandLine, NumbersReadTheSameUnderACommaDecimalLocale) {
     environment.insert("LC_ALL", locale);
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(locale) + ", data width " + c.dataWidth);
-      const auto result = RunProgram("quenta", {"--batch", "--name", "f", "--data-width", c.dataWidth, folder.path()},
-                                     environment);
+      const auto result =
+          RunProgram("quenta", {"--batch", "--name", "f", "--data-width", c.dataWidth, folder.path()}, environment);
       EXPECT_EQ(result.status, c.status) << result.err;
     }
   }

@@ -51,8 +51,8 @@ TEST_F(CommandLineInProcess, AnUnexpectedErrorInBatchModeIsReportedAndLeavesTheF
 // The last guard of every program's entry point, in both modes.
 TEST_F(CommandLineInProcess, NoExceptionLeavesTheProgram) {
   testsupport::WriteFile(Folder() + "/coreargs.dat", "Component_name=old\r\n");
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"planted", "--batch", Folder()},
-                                                     std::vector<std::string>{"planted", Folder()}}) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"planted", "--batch", Folder()}, std::vector<std::string>{"planted", Folder()}}) {
     SCOPED_TRACE(arguments.size() == 3 ? "batch mode" : "host mode");
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

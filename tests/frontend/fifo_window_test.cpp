@@ -61,7 +61,7 @@ class FifoWindowTest : public QObject {
   }
 
   void tabOrderFollowsTheForm() {
-    const QStringList controls = {"TxtComponentName", "CboMemoryDepth", "CboDataWidth", "CmdGenerate",
+    const QStringList controls = {"TxtComponentName", "CboMemoryDepth",   "CboDataWidth",  "CmdGenerate",
                                   "CmdCancel",        "OptSinglePortRAM", "OptDualPortRAM"};
     QStringList order;
     for (QWidget* widget = Name()->nextInFocusChain(); widget != Name(); widget = widget->nextInFocusChain()) {

@@ -1,6 +1,8 @@
 // Host mode in process, on the offscreen platform: what the user sees and
 // what the host reads on standard error when the hand-off file cannot be
 // written.
+#include "frontend/qt/host_mode.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,7 +13,6 @@
 
 #include "fifodialog/fifo_dialog.h"
 #include "frontend/qt/form_window.h"
-#include "frontend/qt/host_mode.h"
 #include "tests/frontend/modal_answerer.h"
 
 namespace {

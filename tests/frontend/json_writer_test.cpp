@@ -27,7 +27,7 @@ TEST(JsonWriter, QuotesEveryTextAsValidJson) {
       {"a\"b\\c", R"("a\"b\\c")"},
       {"line\nnext\ttab\r", R"("line\nnext\ttab\r")"},
       {std::string("\x01\x7f", 2), R"("\u0001\u007f")"},
-      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},  // UTF-8 passes
+      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},   // UTF-8 passes
       {"\xe9t\xe9", R"("\u00e9t\u00e9")"},  // an 8-bit character is escaped
   };
   for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.json) << c.text;

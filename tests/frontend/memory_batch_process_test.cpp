@@ -42,7 +42,9 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& lin
   return bytes;
 }
 
-QJsonObject Box(const QString& title, const QString& text) { return {{"title", title}, {"text", text}}; }
+QJsonObject Box(const QString& title, const QString& text) {
+  return {{"title", title}, {"text", text}};
+}
 const QJsonObject kRefused{{"result", "refused"}};
 const QJsonObject kGenerated{{"result", "generated"}};
 
@@ -286,8 +288,8 @@ TEST_F(MemoryBatch, AFileNotLoadedEndsRefusedWithOrWithoutCancel) {
 TEST_F(MemoryBatch, ActionsAfterARejectedFileStillRunAndTheStateShowsIt) {
   const QString good = Coe("good.coe", {"RADIX = 16", "DEFAULT = 1", "DATA = a"});
   const QString bad = Coe("bad.coe", {"RADIX 16", "DATA = 1"});
-  const auto result = RunProgram("brelt", {"--batch", "--json", "--coe", good, "--coe", bad, "--name", "x", "--state",
-                                           Folder()});
+  const auto result =
+      RunProgram("brelt", {"--batch", "--json", "--coe", good, "--coe", bad, "--name", "x", "--state", Folder()});
   EXPECT_EQ(result.status, 1);
   const auto lines = JsonLines(result.out);
   ASSERT_EQ(lines.size(), 4u) << result.out;  // two boxes for the rejected file, the state, the result

@@ -79,8 +79,8 @@ class MemoryWindowTest : public QObject {
     QCOMPARE(Find<QLabel>("LblFilename")->text(), QString("no init values read - will default to all 0's"));
     QVERIFY(!Find<QPushButton>("CmdShowInitValues")->isEnabled());
     QVERIFY(Find<QPushButton>("CmdGenerate")->isDefault());
-    for (QWidget* field : {static_cast<QWidget*>(Name()), static_cast<QWidget*>(AddressWidth()),
-                           static_cast<QWidget*>(DataWidth())}) {
+    for (QWidget* field :
+         {static_cast<QWidget*>(Name()), static_cast<QWidget*>(AddressWidth()), static_cast<QWidget*>(DataWidth())}) {
       QCOMPARE(TextColor(field), QColor(Qt::black));
     }
     QCOMPARE(QApplication::focusWidget(), Name());
@@ -89,18 +89,30 @@ class MemoryWindowTest : public QObject {
   void controlsCarryTheirNamesAndAccessibleNames_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("TxtComponentName") << "QLineEdit" << "Component Name:";
-    QTest::newRow("CboAddressWidth") << "QComboBox" << "Address Width:";
-    QTest::newRow("CboDepth") << "QComboBox" << "Depth:";
-    QTest::newRow("CboDataWidth") << "QComboBox" << "Data Width:";
-    QTest::newRow("LblFilename") << "QLabel" << ".coe file";
-    QTest::newRow("CmdLoadInitValues") << "QPushButton" << "";
-    QTest::newRow("CmdShowInitValues") << "QPushButton" << "";
-    QTest::newRow("CmdGenerate") << "QPushButton" << "";
-    QTest::newRow("CmdCancel") << "QPushButton" << "";
-    QTest::newRow("FrameWarning") << "QFrame" << "";
-    QTest::newRow("FrameInitValues") << "QFrame" << "";
-    QTest::newRow("LabelCoeFile") << "QLabel" << "";
+    QTest::newRow("TxtComponentName") << "QLineEdit"
+                                      << "Component Name:";
+    QTest::newRow("CboAddressWidth") << "QComboBox"
+                                     << "Address Width:";
+    QTest::newRow("CboDepth") << "QComboBox"
+                              << "Depth:";
+    QTest::newRow("CboDataWidth") << "QComboBox"
+                                  << "Data Width:";
+    QTest::newRow("LblFilename") << "QLabel"
+                                 << ".coe file";
+    QTest::newRow("CmdLoadInitValues") << "QPushButton"
+                                       << "";
+    QTest::newRow("CmdShowInitValues") << "QPushButton"
+                                       << "";
+    QTest::newRow("CmdGenerate") << "QPushButton"
+                                 << "";
+    QTest::newRow("CmdCancel") << "QPushButton"
+                               << "";
+    QTest::newRow("FrameWarning") << "QFrame"
+                                  << "";
+    QTest::newRow("FrameInitValues") << "QFrame"
+                                     << "";
+    QTest::newRow("LabelCoeFile") << "QLabel"
+                                  << "";
   }
 
   void controlsCarryTheirNamesAndAccessibleNames() {
@@ -212,9 +224,9 @@ class MemoryWindowTest : public QObject {
     QWidget* keys = SelectAll(DataWidth());
     QTest::keyClicks(keys, "32");
     QTest::keyClick(keys, Qt::Key_Return);
-    QCOMPARE(platform->boxes, (std::vector<testsupport::ShownBox>{
-                                  {"Error: Dual Port Synchronous RAM",
-                                   "illegal data width specified\n (range is 2 through 31 bits)"}}));
+    QCOMPARE(platform->boxes,
+             (std::vector<testsupport::ShownBox>{
+                 {"Error: Dual Port Synchronous RAM", "illegal data width specified\n (range is 2 through 31 bits)"}}));
     QVERIFY(!platform->ended);
     QCOMPARE(platform->files[handOff], std::string("CANCELLED=1\r\n"));
   }

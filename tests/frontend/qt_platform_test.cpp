@@ -1,5 +1,8 @@
 // The window's platform: message boxes and the file-open dialog as a user
 // meets them, answered by the test.
+#include "frontend/qt/qt_platform.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -7,16 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
 
 #include "frontend/qt/columns_box.h"
-#include "frontend/qt/qt_platform.h"
 #include "tests/frontend/window_test_support.h"
 
 namespace {

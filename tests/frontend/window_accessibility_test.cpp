@@ -56,18 +56,25 @@ class WindowAccessibilityTest : public QObject {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("announced");
-    const QList<std::pair<const char*, const char*>> memory = {
-        {"TxtComponentName", "Component Name:"}, {"CboAddressWidth", "Address Width:"},
-        {"CboDepth", "Depth:"},                  {"CboDataWidth", "Data Width:"},
-        {"CmdLoadInitValues", "Load Init Values..."}, {"CmdShowInitValues", "Show Init Values..."},
-        {"CmdGenerate", "Generate"},             {"CmdCancel", "Cancel"}};
-    for (const auto& [control, announced] : memory) QTest::addRow("brelt %s", control) << "brelt" << control << announced;
-    const QList<std::pair<const char*, const char*>> fifo = {
-        {"TxtComponentName", "Component Name:"}, {"CboDataWidth", "Data Width:"},
-        {"CboMemoryDepth", "FIFO Depth:"},       {"OptSinglePortRAM", "Single Port RAM"},
-        {"OptDualPortRAM", "Dual Port RAM"},     {"CmdGenerate", "Generate"},
-        {"CmdCancel", "Cancel"}};
-    for (const auto& [control, announced] : fifo) QTest::addRow("quenta %s", control) << "quenta" << control << announced;
+    const QList<std::pair<const char*, const char*>> memory = {{"TxtComponentName", "Component Name:"},
+                                                               {"CboAddressWidth", "Address Width:"},
+                                                               {"CboDepth", "Depth:"},
+                                                               {"CboDataWidth", "Data Width:"},
+                                                               {"CmdLoadInitValues", "Load Init Values..."},
+                                                               {"CmdShowInitValues", "Show Init Values..."},
+                                                               {"CmdGenerate", "Generate"},
+                                                               {"CmdCancel", "Cancel"}};
+    for (const auto& [control, announced] : memory)
+      QTest::addRow("brelt %s", control) << "brelt" << control << announced;
+    const QList<std::pair<const char*, const char*>> fifo = {{"TxtComponentName", "Component Name:"},
+                                                             {"CboDataWidth", "Data Width:"},
+                                                             {"CboMemoryDepth", "FIFO Depth:"},
+                                                             {"OptSinglePortRAM", "Single Port RAM"},
+                                                             {"OptDualPortRAM", "Dual Port RAM"},
+                                                             {"CmdGenerate", "Generate"},
+                                                             {"CmdCancel", "Cancel"}};
+    for (const auto& [control, announced] : fifo)
+      QTest::addRow("quenta %s", control) << "quenta" << control << announced;
   }
 
   // Fields by the label that is their buddy (Qt on Linux names a combo box
@@ -101,11 +108,26 @@ class WindowAccessibilityTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("invalid");
     QTest::addColumn<QString>("valid");
-    QTest::newRow("brelt name") << "brelt" << "TxtComponentName" << "1st" << "ram1";
-    QTest::newRow("brelt address width") << "brelt" << "CboAddressWidth" << "9" << "6";
-    QTest::newRow("brelt data width") << "brelt" << "CboDataWidth" << "40" << "12";
-    QTest::newRow("quenta name") << "quenta" << "TxtComponentName" << "fifo" << "fifo1";
-    QTest::newRow("quenta data width") << "quenta" << "CboDataWidth" << "3" << "32";
+    QTest::newRow("brelt name") << "brelt"
+                                << "TxtComponentName"
+                                << "1st"
+                                << "ram1";
+    QTest::newRow("brelt address width") << "brelt"
+                                         << "CboAddressWidth"
+                                         << "9"
+                                         << "6";
+    QTest::newRow("brelt data width") << "brelt"
+                                      << "CboDataWidth"
+                                      << "40"
+                                      << "12";
+    QTest::newRow("quenta name") << "quenta"
+                                 << "TxtComponentName"
+                                 << "fifo"
+                                 << "fifo1";
+    QTest::newRow("quenta data width") << "quenta"
+                                       << "CboDataWidth"
+                                       << "3"
+                                       << "32";
   }
 
   void anInvalidFieldIsToldInWordsUntilItIsValidAgain() {
@@ -134,14 +156,16 @@ class WindowAccessibilityTest : public QObject {
 
   void altAndALetterReachesEveryFieldAndButton_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("keys");      // the mnemonic letters, in the form's order
+    QTest::addColumn<QString>("keys");         // the mnemonic letters, in the form's order
     QTest::addColumn<QStringList>("reached");  // the control each letter gives the focus to
-    QTest::newRow("brelt") << "brelt" << "cadwlgn"
-                           << QStringList{"TxtComponentName", "CboAddressWidth", "CboDepth", "CboDataWidth",
-                                          "CmdLoadInitValues", "CmdGenerate", "CmdCancel"};
-    QTest::newRow("quenta") << "quenta" << "cdfspga"
+    QTest::newRow("brelt") << "brelt"
+                           << "cadwlgn"
+                           << QStringList{"TxtComponentName",  "CboAddressWidth", "CboDepth", "CboDataWidth",
+                                          "CmdLoadInitValues", "CmdGenerate",     "CmdCancel"};
+    QTest::newRow("quenta") << "quenta"
+                            << "cdfspga"
                             << QStringList{"TxtComponentName", "CboDataWidth", "CboMemoryDepth", "OptSinglePortRAM",
-                                           "OptDualPortRAM", "CmdGenerate", "CmdCancel"};
+                                           "OptDualPortRAM",   "CmdGenerate",  "CmdCancel"};
   }
 
   // Fields take the focus; buttons are pressed. Here every button press

@@ -54,7 +54,8 @@ QRect TextArea(QWidget* widget) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
         .adjusted(1, 1, -1, -1);
   }
   if (auto* option = qobject_cast<QRadioButton*>(widget)) {
@@ -99,7 +100,9 @@ Drawn DrawnColors(const QImage& shot, const QWidget& window, QWidget* widget) {
   return {QColor(background), text};
 }
 
-QString Describe(const QColor& color) { return color.name(); }
+QString Describe(const QColor& color) {
+  return color.name();
+}
 
 bool IsRed(const QColor& color) {
   const int hue = color.hsvHue();
@@ -178,10 +181,10 @@ class WindowPaletteTest : public QObject {
       if (!showsText || !widget->isVisible() || !widget->isEnabled() || widget->objectName().isEmpty()) continue;
       const Drawn drawn = DrawnColors(shot, *open->window, widget);
       const double contrast = ContrastRatio(drawn.text, drawn.background);
-      QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: %2 on %3 is %4:1")
-                                               .arg(widget->objectName(), Describe(drawn.text),
-                                                    Describe(drawn.background))
-                                               .arg(contrast, 0, 'f', 2)));
+      QVERIFY2(contrast >= 4.5,
+               qPrintable(QString("%1: %2 on %3 is %4:1")
+                              .arg(widget->objectName(), Describe(drawn.text), Describe(drawn.background))
+                              .arg(contrast, 0, 'f', 2)));
       ++measured;
     }
     // Six labels, four fields and three buttons; four labels, three fields, the group, two options and two buttons.

@@ -38,7 +38,9 @@ inline QWidget* SelectAll(QComboBox* box) {
   return QApplication::focusWidget();
 }
 
-inline QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::Text); }
+inline QColor TextColor(const QWidget* widget) {
+  return widget->palette().color(QPalette::Text);
+}
 
 // Writes a coefficient file whose lines end in CR LF and returns its path.
 inline QString WriteCoeFile(const QString& path, const QStringList& lines) {

@@ -16,8 +16,7 @@ TEST(FileLabel, KeepsTheFirst20AndTheLast15OfALongerCaption) {
       {"/0123456789/0123456789/0123456789ab", "/0123456789/0123456789/0123456789ab"},  // 35
       {"/0123456789/0123456789/0123456789abc", "/0123456789/01234567...9/0123456789abc"},
       // Non-ASCII characters are never cut in two.
-      {"/d\xc3\xa9j\xc3\xa0/0123456789/0123456789/0123456789",
-       "/d\xc3\xa9j\xc3\xa0/0123456789/012...6789/0123456789"},
+      {"/d\xc3\xa9j\xc3\xa0/0123456789/0123456789/0123456789", "/d\xc3\xa9j\xc3\xa0/0123456789/012...6789/0123456789"},
       // A text that is not UTF-8 counts bytes.
       {"/d\xe9j\xe0/0123456789/0123456789/0123456789", "/d\xe9j\xe0/0123456789/012...6789/0123456789"},
       // Nor does one with an overlong form (which would otherwise count as one character).

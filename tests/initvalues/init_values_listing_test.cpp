@@ -86,7 +86,8 @@ TEST(InitValuesListing, SignedValuesShowTheirSign) {
   d.state().InitValues[1] = "-128";
   initvalues::CmdShowInitValues_Click(d.model());
   ASSERT_EQ(d.platform.boxes.size(), 1u);
-  EXPECT_EQ(d.platform.boxes[0].text.rfind("all initialization values shown are SIGNED DECIMAL\n\nAddr#1 = 0\tAddr#2 = -128\t", 0),
+  EXPECT_EQ(d.platform.boxes[0].text.rfind(
+                "all initialization values shown are SIGNED DECIMAL\n\nAddr#1 = 0\tAddr#2 = -128\t", 0),
             0u);
 }
 

@@ -10,8 +10,8 @@
 
 #include "frontend/batch/json_writer.h"
 #include "initvalues/file_label.h"
-#include "tests/support/temp_folder.h"
 #include "tests/memdialog/started_dialog.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -41,14 +41,8 @@ class LoadInitValues : public ::testing::Test {
 };
 
 const std::vector<std::string> kHexRom = {
-    "; a small ROM",
-    "COMPNAME = Rom16",
-    "ADDRESSWIDTH = 4",
-    "DATAWIDTH = 8",
-    "RADIX = 16",
-    "DEFAULT = 0",
-    "DATA = ff, 1, 80",
-    "  7F",
+    "; a small ROM", "COMPNAME = Rom16", "ADDRESSWIDTH = 4", "DATAWIDTH = 8",
+    "RADIX = 16",    "DEFAULT = 0",      "DATA = ff, 1, 80", "  7F",
 };
 
 TEST_F(LoadInitValues, TheFileDialogOffersCoefficientFilesFirstAndEveryFile) {

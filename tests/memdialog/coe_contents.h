@@ -7,7 +7,9 @@
 
 namespace memtest {
 
-inline coe::HeaderRecord Stated(const std::string& keyword, const std::string& value) { return {1, keyword, value}; }
+inline coe::HeaderRecord Stated(const std::string& keyword, const std::string& value) {
+  return {1, keyword, value};
+}
 
 // Every slot holds fill; no header statement is given.
 inline coe::CoeFileContents Contents(const std::string& depthInUse, const std::string& fill = "0") {

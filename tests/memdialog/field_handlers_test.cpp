@@ -100,8 +100,8 @@ TEST(MemoryFieldHandlers, FieldsAreColouredByTheirRuleAndAnEmptiedFieldKeepsItsC
     std::string name;
     toolkit::Color color;
   };
-  const Case names[] = {{"ram1", kSystemWindowText}, {"9ram", kRed}, {"CLAVO", kRed},
-                        {"clavo", kRed},            {"_9", kSystemWindowText}};
+  const Case names[] = {
+      {"ram1", kSystemWindowText}, {"9ram", kRed}, {"CLAVO", kRed}, {"clavo", kRed}, {"_9", kSystemWindowText}};
   for (const auto& c : names) {
     name.setText(c.name);
     EXPECT_EQ(name.foreColor(), c.color) << c.name;
@@ -154,10 +154,12 @@ TEST(MemoryFieldHandlers, KeystrokesAreFilteredWithABeep) {
   auto* address = &d.form().CboAddressWidth;
   auto* data = &d.form().CboDataWidth;
   const Case cases[] = {
-      {address, "5", '7', true},     {address, "5", 'a', false},  {address, "5", ' ', false},
-      {data, "8", '-', false},       {data, "8", '.', false},     {data, "8", toolkit::kBackspace, true},
-      {name, "abcdefg", 'h', true},  {name, "abcdefgh", 'i', false}, {name, "abcdefgh", '_', false},
-      {name, "abcdefgh", toolkit::kBackspace, true}, {name, "", '-', true}, {name, "", ' ', false},
+      {address, "5", '7', true},      {address, "5", 'a', false},
+      {address, "5", ' ', false},     {data, "8", '-', false},
+      {data, "8", '.', false},        {data, "8", toolkit::kBackspace, true},
+      {name, "abcdefg", 'h', true},   {name, "abcdefgh", 'i', false},
+      {name, "abcdefgh", '_', false}, {name, "abcdefgh", toolkit::kBackspace, true},
+      {name, "", '-', true},          {name, "", ' ', false},
   };
   for (const auto& c : cases) {
     c.field->setText(c.stored);

@@ -92,13 +92,15 @@ TEST(MemoryDialogSnapshot, NamesEveryStateFieldInOrderWithUnsetFlagsAsNull) {
   const auto snapshot = d.dialog.StateSnapshot();
   std::vector<std::string> names;
   for (const auto& [name, value] : snapshot) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "ComponentName", "AddressWidth", "DataWidth", "Depth", "ArgsFilePath", "MaxAddressWidth",
-                       "MinAddressWidth", "MaxDataWidth", "MinDataWidth", "ErrorColor", "NormalColor", "GrayColor",
-                       "ReservedName", "InitValues", "InitValueMarks", "InitValuesLoaded", "HexDigitCount",
-                       "HexMaxValue", "SignedLimit", "SignedLimitDigits", "UnsignedMaxValue", "UnsignedMaxDigits",
-                       "FileComponentName", "FileAddressWidth", "FileDataWidth", "FileDepth", "CoeFileName",
-                       "RadixIsHex", "ValuesSigned"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ComponentName",    "AddressWidth",      "DataWidth",         "Depth",
+                                      "ArgsFilePath",     "MaxAddressWidth",   "MinAddressWidth",   "MaxDataWidth",
+                                      "MinDataWidth",     "ErrorColor",        "NormalColor",       "GrayColor",
+                                      "ReservedName",     "InitValues",        "InitValueMarks",    "InitValuesLoaded",
+                                      "HexDigitCount",    "HexMaxValue",       "SignedLimit",       "SignedLimitDigits",
+                                      "UnsignedMaxValue", "UnsignedMaxDigits", "FileComponentName", "FileAddressWidth",
+                                      "FileDataWidth",    "FileDepth",         "CoeFileName",       "RadixIsHex",
+                                      "ValuesSigned"}));
   const std::string json = batch::ToJson(snapshot);
   EXPECT_NE(json.find(R"("Depth": "32", )"), std::string::npos);
   EXPECT_NE(json.find(R"("NormalColor": 2147483656, )"), std::string::npos);

@@ -1,11 +1,10 @@
-#include "memdialog/generate_cancel.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "initvalues/apply_coe_file.h"
+#include "memdialog/generate_cancel.h"
 #include "tests/memdialog/coe_contents.h"
 #include "tests/memdialog/started_dialog.h"
 
@@ -16,7 +15,9 @@ using toolkit::ExitStatus;
 
 const std::string kCancelled = "CANCELLED=1\r\n";
 
-std::string Generated(StartedDialog& d) { return d.platform.files[memtest::kHandOff]; }
+std::string Generated(StartedDialog& d) {
+  return d.platform.files[memtest::kHandOff];
+}
 
 // The expected hand-off form, with value(k) written for address k.
 template <typename Value>
@@ -112,9 +113,11 @@ TEST(MemoryGenerate, EveryProgramWritesThe262LineFormAndEnds) {
     d.form().CboDataWidth.setText("08");
     d.form().CmdGenerate.click();
     EXPECT_TRUE(d.platform.boxes.empty()) << variant->AppTitle;
-    EXPECT_EQ(Generated(d), ExpectedForm("Mem_1", "08", "48", "6", [](int k) {
-                return std::string(k == 0 ? "12" : k == 47 ? "255" : "7");
-              })) << variant->AppTitle;
+    EXPECT_EQ(Generated(d), ExpectedForm("Mem_1", "08", "48", "6",
+                                         [](int k) {
+                                           return std::string(k == 0 ? "12" : k == 47 ? "255" : "7");
+                                         }))
+        << variant->AppTitle;
     EXPECT_EQ(d.platform.ended, ExitStatus::Done);
   }
 }
@@ -156,9 +159,8 @@ TEST(MemoryGenerate, SignedDecimalValuesAreWrittenAsTheyStand) {
   Load(d, contents);
   d.form().TxtComponentName.setText("ram");
   d.form().CmdGenerate.click();
-  EXPECT_EQ(Generated(d), ExpectedForm("ram", "8", "32", "5", [](int k) {
-              return std::string(k == 5 ? "127" : "-128");
-            }));
+  EXPECT_EQ(Generated(d),
+            ExpectedForm("ram", "8", "32", "5", [](int k) { return std::string(k == 5 ? "127" : "-128"); }));
 }
 
 TEST(MemoryGenerate, TooWideValuesWithinTheDepthAreRefusedAndMarked) {

@@ -14,7 +14,9 @@ namespace memformatstest {
 namespace {
 
 std::size_t shortReadSize = 1;
-ssize_t ShortRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, std::min(size, shortReadSize)); }
+ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
+  return ::read(fd, buffer, std::min(size, shortReadSize));
+}
 
 ReadResult ReadOnce(Reader reader, const coe::CoeReadContext& context) {
   ReadResult result;

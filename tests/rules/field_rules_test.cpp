@@ -26,9 +26,8 @@ TEST(FieldRules, ComponentNames) {
     int expected;
   };
   const Case cases[] = {
-      {"fifo", 0},     {"FIFO", 0},  {"FiFo", 0},   {"FIFO1", 1}, {"1abc", 0},
-      {"9", 0},        {"_1", 1},    {"-1", 1},     {"a b", 1},   {"myfifo", 1},
-      {"a\nb", 0},     {"ab\t", 0},  {"x\x7f", 0},  {"caf\xc3\xa9", 1},
+      {"fifo", 0}, {"FIFO", 0}, {"FiFo", 0},   {"FIFO1", 1}, {"1abc", 0}, {"9", 0},     {"_1", 1},
+      {"-1", 1},   {"a b", 1},  {"myfifo", 1}, {"a\nb", 0},  {"ab\t", 0}, {"x\x7f", 0}, {"caf\xc3\xa9", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(KosherComponentName(c.name, "FIFO"), c.expected) << c.name;
 }
@@ -39,10 +38,11 @@ TEST(FieldRules, WidthsAreJudgedByTheirLeadingNumber) {
     int expected;
   };
   const Case cases[] = {
-      {"4", 1},   {"80", 1},        {"3", 0},          {"81", 0},    {"016", 1}, {"", 0},
-      {"9", 1},   {std::string(20, '9'), 0},           {"1 6", 1},   {"16abc", 1}, {"abc", 0},
-      {"&H10", 1}, {"&o20", 1},     {"1.6E1", 1},      {"16.5", 1},  {"80.5", 0}, {"1D1", 1},
-      {"1\n6", 0},  // a line feed would break the hand-off line
+      {"4", 1},    {"80", 1},    {"3", 0},    {"81", 0},
+      {"016", 1},  {"", 0},      {"9", 1},    {std::string(20, '9'), 0},
+      {"1 6", 1},  {"16abc", 1}, {"abc", 0},  {"&H10", 1},
+      {"&o20", 1}, {"1.6E1", 1}, {"16.5", 1}, {"80.5", 0},
+      {"1D1", 1},  {"1\n6", 0},  // a line feed would break the hand-off line
       {"-16", 0},  {"+16", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(KosherDataWidth(c.text, 4, 80), c.expected) << c.text;
@@ -54,9 +54,9 @@ TEST(FieldRules, LeadingNumberValue) {
     double value;
   };
   const Case cases[] = {
-      {"", 0},      {"x1", 0},      {" 1 2 ", 12},  {"12abc", 12}, {"4.5", 4.5}, {".5", 0.5},
-      {"5.", 5},    {"-3", -3},     {"1e2", 100},   {"1E", 1},     {"2d1", 20},  {"&HFF", 255},
-      {"&h1g", 1},  {"&O17", 15},   {"&Q1", 0},     {"1e999", HUGE_VAL},
+      {"", 0},     {"x1", 0},    {" 1 2 ", 12}, {"12abc", 12},       {"4.5", 4.5}, {".5", 0.5},
+      {"5.", 5},   {"-3", -3},   {"1e2", 100},  {"1E", 1},           {"2d1", 20},  {"&HFF", 255},
+      {"&h1g", 1}, {"&O17", 15}, {"&Q1", 0},    {"1e999", HUGE_VAL},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumberValue(c.text), c.value) << c.text;
 }

@@ -126,7 +126,7 @@ TEST(WidthTables, LimitComparisonAtWidthEight) {
 }
 
 TEST(WidthTables, LimitComparisonIsByCharacterCode) {
-  EXPECT_TRUE(rules::FitsLimit("9F", 2, "FF"));   // digits sort before letters
+  EXPECT_TRUE(rules::FitsLimit("9F", 2, "FF"));  // digits sort before letters
   EXPECT_FALSE(rules::FitsLimit("G0", 2, "FF"));
   EXPECT_FALSE(rules::FitsLimit("\xE9", 1, "F"));  // 8-bit characters sort after ASCII
   EXPECT_TRUE(rules::FitsLimit("", 1, "3"));

@@ -1,9 +1,8 @@
 #include "tests/support/process_runner.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -14,7 +13,9 @@
 
 namespace testsupport {
 
-std::string ProgramPath(const std::string& program) { return std::string(PROGRAMS_DIR) + "/" + program; }
+std::string ProgramPath(const std::string& program) {
+  return std::string(PROGRAMS_DIR) + "/" + program;
+}
 
 namespace {
 

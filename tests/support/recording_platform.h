@@ -36,11 +36,11 @@ class RecordingPlatform : public toolkit::Platform {
   std::vector<ShownBox> boxes;
   int beeps = 0;
   std::optional<toolkit::ExitStatus> ended;
-  std::map<std::string, std::string> files;        // what ReplaceFile wrote
-  std::optional<std::string> failWritesWith;       // set to make ReplaceFile fail
+  std::map<std::string, std::string> files;                  // what ReplaceFile wrote
+  std::optional<std::string> failWritesWith;                 // set to make ReplaceFile fail
   std::deque<std::optional<std::string>> fileDialogAnswers;  // nullopt: cancelled
   std::vector<toolkit::FileDialogSettings> fileDialogsShown;
-  bool useRealFileSystem = true;  // IsExistingRegularFile asks the real file system
+  bool useRealFileSystem = true;           // IsExistingRegularFile asks the real file system
   std::vector<std::string> existingFiles;  // used when useRealFileSystem is false
 
  private:

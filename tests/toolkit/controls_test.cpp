@@ -7,8 +7,8 @@
 
 namespace {
 
-using toolkit::ControlKind;
 using toolkit::ControlDefinition;
+using toolkit::ControlKind;
 
 class TestForm : public toolkit::Form {
  public:
