@@ -47,7 +47,7 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .tables = &state.WidthTables,
   };
   const auto contents = memformats::ReadMemoryFile(context, [&](const coe::FileMessage& message) {
-    dialog.platform.MessageBox(dialog.variant.AppTitle, message.text);
+    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message.text, message.line);
   });
   if (!contents) return false;
   return ApplyCoeFileContents(dialog, *contents, localFilename);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "memformats/file_format.h"
 
@@ -27,6 +28,19 @@ bool IsWholeNumber(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The widths the memory dialog takes; a file written or judged with any other
+// would be one the dialog refuses.
+struct WidthRange {
+  int min;
+  int max;
+};
+
+std::optional<WidthRange> RangeOf(const std::string& name) {
+  if (name == "address-width") return WidthRange{4, 8};
+  if (name == "data-width") return WidthRange{2, 31};
+  return std::nullopt;
+}
+
 // Takes one of the options with a value; returns a problem, or "" when it was taken.
 std::string TakeOption(const std::string& name, const std::string& value, CommandLine& line) {
   if (name == "program") {
@@ -39,12 +53,20 @@ std::string TakeOption(const std::string& name, const std::string& value, Comman
                                       : name == "depth"       ? &line.fields.depth
                                                               : &line.fields.dataWidth;
   if (!IsWholeNumber(value)) return "--" + name + " " + value + ": give a whole number";
+  if (const auto range = RangeOf(name)) {
+    const bool inRange = value.size() <= 2 && std::stoi(value) >= range->min && std::stoi(value) <= range->max;
+    if (!inRange) {
+      return "--" + name + " " + value + ": give " + std::to_string(range->min) + " through " +
+             std::to_string(range->max);
+    }
+  }
   *field = value;
   return "";
 }
 
 std::string CountProblem(const CommandLine& line) {
   const std::size_t count = line.files.size();
+  if (std::find(line.files.begin(), line.files.end(), "") != line.files.end()) return "a FILE name is empty";
   switch (line.command) {
     case Command::Check:
       if (count == 0) return "check: give one or more FILEs";

@@ -15,7 +15,10 @@ class MemfilePlatform : public toolkit::Platform {
  public:
   explicit MemfilePlatform(std::string path) : path_(std::move(path)) {}
 
-  void MessageBox(const std::string&, const std::string& text) override { boxes.push_back(text); }
+  void MessageBox(const std::string&, const std::string& text) override { boxes.push_back({0, text}); }
+  void FileMessageBox(const std::string&, const std::string& text, long line) override {
+    boxes.push_back({line, text});
+  }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
   bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }
@@ -23,7 +26,7 @@ class MemfilePlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus status) override { ended = status; }
 
-  std::vector<std::string> boxes;
+  std::vector<coe::FileMessage> boxes;
   std::optional<toolkit::ExitStatus> ended;
 
  private:
@@ -49,16 +52,12 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
   return std::nullopt;
 }
 
-coe::FileMessage Message(const std::string& text, const std::string& path) {
-  const std::string start = "error on line ";
-  const std::string pathLine = " of file " + path + "\n";
-  if (!text.starts_with(start)) return {0, text};
-  const std::size_t digitsEnd = text.find_first_not_of("0123456789", start.size());
-  if (digitsEnd == start.size() || digitsEnd == std::string::npos ||
-      text.compare(digitsEnd, pathLine.size(), pathLine) != 0) {
-    return {0, text};
-  }
-  return {std::stol(text.substr(start.size(), digitsEnd - start.size())), text.substr(digitsEnd + pathLine.size())};
+// The message without the "error on line N of file PATH" line that names
+// the line it is about.
+coe::FileMessage WithoutLinePrefix(const coe::FileMessage& box, const std::string& path) {
+  const std::string prefix = "error on line " + std::to_string(box.line) + " of file " + path + "\n";
+  if (box.line == 0 || !box.text.starts_with(prefix)) return box;
+  return {box.line, box.text.substr(prefix.size())};
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
   FileReading reading;
   reading.state = dialog.model().state;
   reading.loaded = reading.state.InitValuesLoaded && platform.boxes.empty();
-  for (const auto& box : platform.boxes) reading.messages.push_back(Message(box, path));
+  for (const auto& box : platform.boxes) reading.messages.push_back(WithoutLinePrefix(box, path));
   return reading;
 }
 

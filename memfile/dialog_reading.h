@@ -16,9 +16,9 @@ namespace memfile {
 
 struct FileReading {
   bool loaded = false;
-  // The boxes the dialog showed. A message about a line has its "error on
-  // line N of file PATH" first line taken off and N as its line; any other
-  // message is whole, with line 0.
+  // The boxes the dialog showed, each with the line of the file it is about
+  // (0 for none); a message that names its line in an "error on line N of
+  // file PATH" first line has that line taken off.
   std::vector<coe::FileMessage> messages;
   memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
 };

@@ -64,6 +64,13 @@ TEST_F(Memfile, CheckPrintsEachProblemCompilerStyleAndOkForACleanFile) {
   EXPECT_EQ(Run({"check", coe, mif}).status, 0) << "a too-wide value loads";
 }
 
+TEST_F(Memfile, AProblemWithADataValueNamesItsLine) {
+  const auto coe = Fixture("values.coe", "RADIX = 16;\nDEFAULT = 0;\nDATA = 1,\n  2, ZZ, 4;\n");
+  const auto result = Run({"check", coe});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, coe + ":4: error in data.  ZZ is an illegal value for radix 16\n");
+}
+
 TEST_F(Memfile, CheckReadsWithTheFieldsAndTheProgramGiven) {
   const auto mem = Fixture("words.mem", "@3F 1\n");
   EXPECT_EQ(Run({"check", mem}).status, 1) << "beyond the start-up depth of 32";
@@ -161,6 +168,12 @@ TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
       {{"check", "--width", "8", "a.coe"}, "unknown option --width"},
       {{"check", "a.coe", "--depth"}, "--depth needs a value"},
       {{"check", "--data-width", "8x", "a.coe"}, "--data-width 8x: give a whole number"},
+      {{"check", "--data-width", "1", "a.coe"}, "--data-width 1: give 2 through 31"},
+      {{"convert", "--data-width=32", "a.coe", "b.mif"}, "--data-width 32: give 2 through 31"},
+      {{"check", "--address-width", "9", "a.coe"}, "--address-width 9: give 4 through 8"},
+      {{"check", "--address-width", "0004", "a.coe"}, "--address-width 0004: give 4 through 8"},
+      {{"check", "a.coe", ""}, "a FILE name is empty"},
+      {{"convert", "", "b.mif"}, "a FILE name is empty"},
       {{"check", "--program", "quenta", "a.coe"}, "--program quenta: give brelt, twinox or clavo"},
       {{"check", "--address-width", "6", "--depth", "32", "a.coe"},
        "--depth 32 is not an entry of the depth list; the entries are: 48, 64"},
