@@ -150,9 +150,10 @@ void BatchRun::DefineOptions() {
 }
 
 std::string BatchRun::HelpText(const std::string& programPath) const {
+  const bool loadsFiles = actionsByOption_.count("coe") != 0;
   std::string example = "--name core1 --data-width 16";
-  if (actionsByOption_.count("coe") != 0) example += " --coe values.coe";
-  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example);
+  if (loadsFiles) example += " --coe values.coe";
+  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles);
 }
 
 void BatchRun::PrintState() {

@@ -18,13 +18,16 @@ int ReportUnexpectedError(std::ostream& err, const std::string& programName, con
   return static_cast<int>(toolkit::ExitStatus::Unexpected);
 }
 
-std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions) {
+std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles) {
   return "\nExit status:\n"
          "  0  generated, or cancelled (or the window closed)\n"
-         "  1  batch mode: Generate refused the parameters, or a coefficient file was not loaded\n"
+         "  1  batch mode: Generate refused the parameters" +
+         std::string(loadsFiles ? ", or a memory file was not loaded" : "") +
+         "\n"
          "  2  the command line is wrong\n"
          "  3  FOLDER/coreargs.dat could not be written\n"
-         "  4  no display to open the window on; coreargs.dat holds the cancel form\n"
+         "  4  no window can open (no display, or the window program cannot start); coreargs.dat holds the\n"
+         "     cancel form\n"
          "  5  standard output could not be written\n"
          "  6  an unexpected error; coreargs.dat is left as it was\n"
          "\nExamples:\n"

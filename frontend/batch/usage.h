@@ -15,8 +15,8 @@ int ReportUsageError(std::ostream& err, const std::string& programName, const st
 // unexpected error. Nothing is written to the hand-off file.
 int ReportUnexpectedError(std::ostream& err, const std::string& programName, const std::string& what);
 
-// The end of --help: the exit statuses, then a host-mode and a batch-mode
-// example.
-std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions);
+// The end of --help: the exit statuses (status 1 names the memory file only
+// for a program that loads one), then a host-mode and a batch-mode example.
+std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles);
 
 }  // namespace batch

@@ -123,6 +123,12 @@ TEST_F(CommandLine, HelpEndsWithTheExitStatusesAndTwoExamples) {
   EXPECT_EQ(lines[lines.size() - 2].rfind("  brelt /", 0), 0u) << lines[lines.size() - 2];
   EXPECT_EQ(lines.back().rfind("  brelt --batch --name ", 0), 0u) << lines.back();
   EXPECT_NE(help.out.find("./-"), std::string::npos) << "the help tells how to name a folder that starts with -";
+
+  // Status 1 names a file that was not loaded only where the program loads one.
+  EXPECT_NE(help.out.find("  1  batch mode: Generate refused the parameters, or a memory file was not loaded\n"),
+            std::string::npos);
+  EXPECT_NE(RunProgram("quenta", {"--help"}).out.find("  1  batch mode: Generate refused the parameters\n"),
+            std::string::npos);
 }
 
 TEST_F(CommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
