@@ -19,7 +19,8 @@ class CharacterScanner {
 };
 
 // Opens the regular file at the context's path, feeds it to the scanner until
-// it ends or the scanner stops, and closes it. Reads with the context's read
+// it ends or the scanner stops, and closes it. A UTF-8 byte order mark at the
+// very start of the file is passed over. Reads with the context's read
 // function (POSIX read when none). Throws coe::CoeReadFailure when the file
 // cannot be opened or read, as the coefficient-file reader does; a path that
 // names no regular file fails as it does there.

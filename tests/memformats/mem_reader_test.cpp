@@ -128,6 +128,28 @@ TEST(MemReader, LineEndsAndCommentsCountLines) {
   }
 }
 
+// Editors that start a UTF-8 file with a byte order mark: the mark is no
+// part of the contents; the same bytes anywhere else, or only part of the
+// mark, are.
+TEST(MemReader, AByteOrderMarkAtTheStartIsPassedOver) {
+  const auto marked = ReadMem(
+      "\xEF\xBB\xBF"
+      "1F 2\n3");
+  ASSERT_TRUE(marked.contents);
+  EXPECT_EQ(Slots(*marked.contents, 3), (std::vector<std::string>{"1F", "2", "3"}));
+  EXPECT_EQ(ReadMem("1F\n\xEF\xBB\xBF"
+                    "2")
+                .Message(2),
+            "illegal value \"\xEF\xBB\xBF"
+            "2\" (must be hexadecimal)");
+  EXPECT_EQ(ReadMem("\xEF\xBB"
+                    "2")
+                .Message(1),
+            "illegal value \"\xEF\xBB"
+            "2\" (must be hexadecimal)");
+  EXPECT_EQ(ReadMem("\xEF").Message(1), "illegal value \"\xEF\" (must be hexadecimal)");
+}
+
 TEST(MemReader, APathThatCannotBeReadThrowsAReadFailure) {
   const testsupport::TempFolder folder;
   auto context = coetest::DialogContext(folder.path() + "/missing.mem");

@@ -56,6 +56,15 @@ TEST(MifReader, LoadsHeaderCommentsAndEveryKindOfEntry) {
   EXPECT_EQ(contents.initValues[64], "0");
 }
 
+TEST(MifReader, AByteOrderMarkAtTheStartIsPassedOver) {
+  const auto result = ReadMif(
+      "\xEF\xBB\xBF"
+      "WIDTH = 8;\r\nDEPTH = 16;\r\nCONTENT BEGIN\r\n0 : 1F;\r\nEND;\r\n");
+  ASSERT_TRUE(result.contents) << result.Message(1);
+  EXPECT_EQ(result.contents->initValues[0], "1F");
+  EXPECT_EQ(result.contents->dataWidth.line, 1);
+}
+
 TEST(MifReader, DataRadixSetsHowValuesAreStored) {
   struct Case {
     std::string radixStatement;
