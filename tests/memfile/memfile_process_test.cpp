@@ -47,45 +47,41 @@ class MemfileProcess : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-TEST_F(MemfileProcess, CoeToMifAndBackKeepsWidthsDepthRadixAndValues) {
-  const std::string files[] = {
-      "COMPNAME = rom1;\nADDRESSWIDTH = 7;\nDEPTH = 80;\nDATAWIDTH = 12;\nRADIX = 16;\nDEFAULT = 0;\n"
-      "DATA = fff, 0, 0, 0, 7, 7, 7, a, 1000;\n",
-      "RADIX = 10;\nDATAWIDTH = 5;\nDEFAULT = -3;\nDATA = -16, 15, 0, -1;\n",
-      "ADDRESSWIDTH = 8;\nDEPTH = 256;\nRADIX = 10;\nSIGNED = FALSE;\nDATAWIDTH = 31;\nDEFAULT = 2147483647;\n"
-      "DATA = 0, 1;\n",
+// Each file converted to the other format and back reads the same: widths,
+// depth, radix and values, as memfile check --json reports them.
+TEST_F(MemfileProcess, ConvertingThereAndBackKeepsWidthsDepthRadixAndValues) {
+  struct Case {
+    QString format;  // of the file as written
+    QString other;   // the format it goes through
+    std::string bytes;
   };
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    SCOPED_TRACE(files[i]);
-    const QString coe = Fixture(QString("start%1.coe").arg(i), files[i]);
-    const QString mif = PathOf(QString("middle%1.mif").arg(i));
-    const QString back = PathOf(QString("back%1.coe").arg(i));
-    Convert(coe, mif);
-    Convert(mif, back);
-    const QJsonObject start = Checked(coe);
-    EXPECT_EQ(Checked(mif), start);
-    EXPECT_EQ(Checked(back), start);
-  }
-}
-
-TEST_F(MemfileProcess, MifToCoeAndBackKeepsWidthsDepthRadixAndValues) {
-  const std::string files[] = {
-      "WIDTH = 16;\nDEPTH = 144;\nADDRESS_RADIX = HEX;\nDATA_RADIX = OCT;\nCONTENT BEGIN\n  [0..7F] : 177777;\n"
-      "  80 : 1 2 3;\nEND;\n",
-      "WIDTH = 4;\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n  [0..F] : -8 7;\nEND;\n",
-      "WIDTH = 8;\nDEPTH = 32;\nADDRESS_RADIX = UNS;\nDATA_RADIX = UNS;\nCONTENT BEGIN\n  0 : 255;\n  31 : "
-      "300;\nEND;\n",
+  const Case cases[] = {
+      {"coe", "mif",
+       "COMPNAME = rom1;\nADDRESSWIDTH = 7;\nDEPTH = 80;\nDATAWIDTH = 12;\nRADIX = 16;\nDEFAULT = 0;\n"
+       "DATA = fff, 0, 0, 0, 7, 7, 7, a, 1000;\n"},
+      {"coe", "mif", "RADIX = 10;\nDATAWIDTH = 5;\nDEFAULT = -3;\nDATA = -16, 15, 0, -1;\n"},
+      {"coe", "mif",
+       "ADDRESSWIDTH = 8;\nDEPTH = 256;\nRADIX = 10;\nSIGNED = FALSE;\nDATAWIDTH = 31;\nDEFAULT = 2147483647;\n"
+       "DATA = 0, 1;\n"},
+      {"mif", "coe",
+       "WIDTH = 16;\nDEPTH = 144;\nADDRESS_RADIX = HEX;\nDATA_RADIX = OCT;\nCONTENT BEGIN\n  [0..7F] : 177777;\n"
+       "  80 : 1 2 3;\nEND;\n"},
+      {"mif", "coe", "WIDTH = 4;\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n  [0..F] : -8 7;\nEND;\n"},
+      {"mif", "coe",
+       "WIDTH = 8;\nDEPTH = 32;\nADDRESS_RADIX = UNS;\nDATA_RADIX = UNS;\nCONTENT BEGIN\n  0 : 255;\n  31 : "
+       "300;\nEND;\n"},
   };
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    SCOPED_TRACE(files[i]);
-    const QString mif = Fixture(QString("start%1.mif").arg(i), files[i]);
-    const QString coe = PathOf(QString("middle%1.coe").arg(i));
-    const QString back = PathOf(QString("back%1.mif").arg(i));
-    Convert(mif, coe);
-    Convert(coe, back);
-    const QJsonObject start = Checked(mif);
-    EXPECT_EQ(Checked(coe), start);
-    EXPECT_EQ(Checked(back), start);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.bytes);
+    const QString start = Fixture(QString("start%1.").arg(i) + c.format, c.bytes);
+    const QString middle = PathOf(QString("middle%1.").arg(i) + c.other);
+    const QString back = PathOf(QString("back%1.").arg(i) + c.format);
+    Convert(start, middle);
+    Convert(middle, back);
+    const QJsonObject read = Checked(start);
+    EXPECT_EQ(Checked(middle), read);
+    EXPECT_EQ(Checked(back), read);
   }
 }
 
