@@ -333,6 +333,24 @@ TEST_F(MemoryBatch, JsonLinesStayUtf8WhateverTheFileHolds) {
   }
 }
 
+// In text the boxes keep their own line breaks, but a file's bytes and a
+// path's cannot drive the terminal: each control character comes out as \xHH.
+TEST_F(MemoryBatch, ControlCharactersInMessageBoxesOnStandardErrorAreEscaped) {
+  const std::string coe = Coe("esc.coe", {"COMPNAME = a\x1B[2Jb;", "DATA = 1;"}).toStdString();
+  const std::string missing = Folder().toStdString() + "/gone\x1B]0;x\x07.coe";
+  const auto result =
+      testsupport::RunProgramBytes("brelt", {"--batch", "--coe", coe, "--coe", missing, Folder().toStdString()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "brelt\nerror on line 1 of file " + coe +
+                "\nillegal component name \"a\\x1B[2Jb\" specified\n\n"
+                "brelt\nToo few initialization values specified (or default value omitted) - 32 required\n\n"
+                "brelt\nFile \"" +
+                Folder().toStdString() +
+                "/gone\\x1B]0;x\\x07.coe\" does not exist\n\n"
+                "brelt: not generated: a coefficient file was not loaded\n");
+}
+
 }  // namespace
 
 // Memory initialization files and memory text, given with --load or --coe:

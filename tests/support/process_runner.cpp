@@ -84,7 +84,7 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
       ::_exit(126);
     }
     ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : ::fileno(out), STDOUT_FILENO);
-    ::dup2(::fileno(err), STDERR_FILENO);
+    ::dup2(setup.standardError >= 0 ? setup.standardError : ::fileno(err), STDERR_FILENO);
     ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }
@@ -101,6 +101,16 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
 QProcessEnvironment EnvironmentWithoutDisplay() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+  return environment;
+}
+
+QProcessEnvironment EnvironmentWithFaults(const std::vector<std::pair<QString, QString>>& variables) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_PRELOAD", FAULT_INJECTION_LIBRARY);
+  // A sanitized build wants its runtime first; the library only passes calls on.
+  const QString asan = environment.value("ASAN_OPTIONS");
+  environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+  for (const auto& [name, value] : variables) environment.insert(name, value);
   return environment;
 }
 

@@ -31,6 +31,8 @@ ProcessResult RunProgramIn(const QString& workingFolder, const std::string& prog
 
 // What RunProgramBytes sets up in the child before the program starts.
 struct ChildSetup {
+  // Becomes the program's standard error, which is then not captured.
+  int standardError = -1;
   // Made the working folder and then removed, so that the program runs in a
   // folder that no longer exists.
   std::string removedWorkingFolder;
@@ -45,6 +47,10 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
 
 // The environment without any display, so that host mode cannot open a window.
 QProcessEnvironment EnvironmentWithoutDisplay();
+
+// The environment with the fault-injection library preloaded and the given
+// variables set (see tests/support/fault_injection.cpp for what they do).
+QProcessEnvironment EnvironmentWithFaults(const std::vector<std::pair<QString, QString>>& variables);
 
 // Runs a program as an ordinary user when the tests run as root (root may
 // write anywhere); skips nothing, so callers check AsOrdinaryUserWorks first.
