@@ -2,9 +2,13 @@
 
 namespace memfile {
 
-WholeLineStream::WholeLineStream(std::ostream& target) : std::ostream(nullptr), buffer_(target) { rdbuf(&buffer_); }
+WholeLineStream::WholeLineStream(std::ostream& target) : std::ostream(nullptr), buffer_(target) {
+  rdbuf(&buffer_);
+}
 
-WholeLineStream::~WholeLineStream() { buffer_.HandOverTheRest(); }
+WholeLineStream::~WholeLineStream() {
+  buffer_.HandOverTheRest();
+}
 
 void WholeLineStream::Buffer::HandOver(std::size_t size) {
   if (size == 0) return;

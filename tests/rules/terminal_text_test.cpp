@@ -13,7 +13,9 @@ TEST(TerminalText, EveryControlCharacterButTabIsEscaped) {
       {"a\0b"s, "a\\x00b"},
       {"line\r\nfeed\x7F", "line\\x0D\\x0Afeed\\x7F"},
       // C1 controls in UTF-8, beside characters that merely share the lead byte.
-      {"\xC2\x9B" "2J \xC2\x85 \xC2\xA0", "\\xC2\\x9B2J \\xC2\\x85 \xC2\xA0"},
+      {"\xC2\x9B"
+       "2J \xC2\x85 \xC2\xA0",
+       "\\xC2\\x9B2J \\xC2\\x85 \xC2\xA0"},
       // Bytes that are not UTF-8 reach the terminal as they are.
       {"\x9B\xFF\xC2", "\x9B\xFF\xC2"},
   };

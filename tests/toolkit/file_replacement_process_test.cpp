@@ -27,17 +27,24 @@ using testsupport::WriteFile;
 // One program that replaces a file in a folder, and how to run it there.
 struct Replacer {
   std::string program;
-  std::string target;                    // the file it replaces
+  std::string target;                         // the file it replaces
   std::map<std::string, std::string> inputs;  // other files it needs
   QStringList (*arguments)(const QString& folder);
 };
 
 const Replacer kReplacers[] = {
-    {"quenta", "coreargs.dat", {}, [](const QString& folder) { return QStringList{"--batch", "--name", "f", folder}; }},
+    {"quenta",
+     "coreargs.dat",
+     {},
+     [](const QString& folder) {
+       return QStringList{"--batch", "--name", "f", folder};
+     }},
     {"memfile",
      "rom.mif",
      {{"in.coe", "RADIX = 16;\nDEFAULT = 0;\nDATA = 1, 2;\n"}},
-     [](const QString& folder) { return QStringList{"convert", folder + "/in.coe", folder + "/rom.mif"}; }},
+     [](const QString& folder) {
+       return QStringList{"convert", folder + "/in.coe", folder + "/rom.mif"};
+     }},
 };
 
 class FileReplacement : public ::testing::Test {
@@ -107,8 +114,8 @@ TEST_F(FileReplacement, TheFolderIsFlushedAfterTheRename) {
     SCOPED_TRACE(replacer.program);
     const QString folder = Prepare(replacer);
     const std::string log = folder.toStdString() + "/calls.log";
-    const auto result =
-        RunProgram(replacer.program, replacer.arguments(folder), EnvironmentWithFaults({{"FAULT_LOG", QString::fromStdString(log)}}));
+    const auto result = RunProgram(replacer.program, replacer.arguments(folder),
+                                   EnvironmentWithFaults({{"FAULT_LOG", QString::fromStdString(log)}}));
     EXPECT_EQ(result.status, 0) << result.err;
     std::vector<std::string> calls;
     std::istringstream lines(ReadFile(log));
@@ -127,8 +134,7 @@ TEST_F(FileReplacement, ADiskThatTakesNoByteEndsWithStatusThreeAndKeepsTheOldFil
     const auto result = RunProgram(replacer.program, replacer.arguments(folder),
                                    EnvironmentWithFaults({{"FAULT_WRITES_TAKE_NOTHING", "1"}}));
     EXPECT_EQ(result.status, 3) << result.err;
-    EXPECT_NE(result.err.find("cannot write " + folder.toStdString() + "/" + replacer.target + ": "),
-              std::string::npos)
+    EXPECT_NE(result.err.find("cannot write " + folder.toStdString() + "/" + replacer.target + ": "), std::string::npos)
         << result.err;
     EXPECT_EQ(ReadFile(folder.toStdString() + "/" + replacer.target), kOld);
     EXPECT_EQ(Entries(folder), Expected(replacer));
