@@ -2,7 +2,9 @@
 // each file call of the replacement, on file systems without unnamed
 // temporary files, on a disk that takes no byte; and the folder flushed after
 // the rename. coreargs.dat (quenta) and memfile's OUT share the replacement.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -73,6 +75,14 @@ class FileReplacement : public ::testing::Test {
     return names;
   }
 
+  // Whether the folder's file system makes unnamed temporary files (O_TMPFILE).
+  static bool UnnamedFilesWorkIn(const QString& folder) {
+    const int fd = ::open(folder.toStdString().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+  }
+
   static constexpr const char* kOld = "the old file, whole\n";
   std::vector<std::unique_ptr<QTemporaryDir>> folders_;
 };
@@ -80,19 +90,25 @@ class FileReplacement : public ::testing::Test {
 TEST_F(FileReplacement, AfterAKillAtAnyCallNoTemporaryFileOutlivesTheNextRun) {
   struct KillPoint {
     const char* call;
-    bool unnamedFiles;  // whether the file system makes unnamed temporary files
+    bool unnamedFiles;   // whether the file system makes unnamed temporary files
+    bool leavesNothing;  // whether the killed run leaves no temporary file at all
   };
-  const KillPoint points[] = {{"write", true},  {"fsync", true},  {"link", true},   {"rename", true},
-                              {"write", false}, {"fsync", false}, {"rename", false}};
+  const KillPoint points[] = {{"write", true, true},   {"fsync", true, true},   {"link", true, true},
+                              {"rename", true, false}, {"write", false, false}, {"fsync", false, false},
+                              {"rename", false, false}};
   for (const Replacer& replacer : kReplacers) {
     for (const KillPoint& point : points) {
       SCOPED_TRACE(replacer.program + " killed at " + point.call + (point.unnamedFiles ? "" : " without O_TMPFILE"));
       const QString folder = Prepare(replacer);
+      if (point.unnamedFiles && !UnnamedFilesWorkIn(folder)) continue;
       std::vector<std::pair<QString, QString>> variables{{"FAULT_KILL_AT", point.call}};
       if (!point.unnamedFiles) variables.emplace_back("FAULT_NO_TMPFILE", "1");
       const auto killed = RunProgram(replacer.program, replacer.arguments(folder), EnvironmentWithFaults(variables));
       EXPECT_TRUE(killed.crashed) << killed.err;
       EXPECT_EQ(ReadFile(folder.toStdString() + "/" + replacer.target), kOld);
+      if (point.leavesNothing) {
+        EXPECT_EQ(Entries(folder), Expected(replacer));
+      }
       // What a killed run leaves says whose it is: the file it replaces and the run's process.
       const std::regex temporary("\\." + std::regex_replace(replacer.target, std::regex("\\."), "\\.") +
                                  "\\.[0-9]+\\.[A-Za-z0-9]{6}");
