@@ -1,6 +1,7 @@
 // What batch mode may do with the memory dialog.
-#include "memdialog/memory_dialog.h"
 #include "rules/batch_actions.h"
+
+#include "memdialog/memory_dialog.h"
 
 namespace memdialog {
 
