@@ -238,6 +238,37 @@ TEST_F(MemoryBatch, ADepthOutsideTheListIsAUsageErrorNamingTheEntries) {
   EXPECT_NE(result.err.find("the entries are: 48, 64"), std::string::npos) << result.err;
 }
 
+// The depth is judged against the list that the actions before it leave,
+// a loaded file's address width included, before start-up writes anything.
+TEST_F(MemoryBatch, ADepthIsJudgedAfterTheActionsBeforeItAndAUsageErrorWritesNothing) {
+  const QString coe =
+      Coe("rom64.coe", {"ADDRESSWIDTH = 6;", "DEPTH = 64;", "RADIX = 16;", "DEFAULT = 0;", "DATA = 1;"});
+  const std::string previous = "Component_name=old\r\n";
+  struct Case {
+    QStringList actions;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--coe", coe, "--depth", "48"}, 0},
+      {{"--load", coe, "--depth", "64", "--address-width", "5", "--depth", "32"}, 0},
+      {{"--depth", "48", "--coe", coe}, 2},
+      {{"--coe", coe, "--address-width", "5", "--depth", "48"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.actions.join(' ').toStdString());
+    testsupport::WriteFile(folder.filePath("coreargs.dat").toStdString(), previous);
+    const auto result =
+        RunProgram("clavo", QStringList{"--batch", "--name", "ram"} + c.actions + QStringList{Folder()});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    if (c.status == 2) {
+      EXPECT_EQ(result.err.rfind("clavo: --depth 48 is not an entry of the list; the entries are: ", 0), 0u);
+      EXPECT_EQ(HandOff(), previous);
+    } else {
+      EXPECT_EQ(HandOff().rfind("Component_name=ram\r\n", 0), 0u);
+    }
+  }
+}
+
 // An empty path is a file dialog that returned nothing: the load ends and
 // nothing changes.
 TEST_F(MemoryBatch, AnEmptyCoePathChangesNothing) {

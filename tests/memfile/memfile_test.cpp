@@ -244,6 +244,35 @@ TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
   }
 }
 
+// Options are read in order and the first problem is named; only two dashes
+// make an option, --version stands only in place of a command, and --json
+// belongs to check.
+TEST(MemfileCommandLine, TheFirstProblemInOrderIsNamedAndOnlyTwoDashesMakeAnOption) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"check", "--bogus", "--data-width", "8x", "a.coe"}, "unknown option --bogus"},
+      {{"check", "--data-width", "8x", "--bogus", "a.coe"}, "--data-width 8x: give a whole number"},
+      {{"check", "--version", "a.coe"}, "unknown option --version"},
+      {{"check", "--help=x", "a.coe"}, "unknown option --help"},
+      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show and convert"},
+      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show and convert"},
+      {{"show", "--json=1", "a.coe"}, "--json is an option of check only"},
+      {{"check", "--json=1", "a.coe"}, "--json takes no value"},
+      {{"check", "--=8", "a.coe"}, "unknown option --"},
+      {{"check", "--program", "--depth", "a.coe"}, "--program --depth: give brelt, twinox or clavo"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::ostringstream out, err;
+    EXPECT_EQ(memfile::Run(arguments, out, err), 2);
+    EXPECT_EQ(err.str(), "memfile: " + problem + "\nTry 'memfile --help'.\n");
+  }
+  std::ostringstream out, err, help;
+  EXPECT_EQ(memfile::Run({"check", "-x"}, out, err), 1);
+  EXPECT_EQ(out.str(), "-x: File \"-x\" does not exist\n");
+  EXPECT_EQ(memfile::Run({"check", "--depth", "--help"}, help, err), 0);
+  EXPECT_EQ(help.str().rfind("Usage: memfile check", 0), 0u);
+}
+
 TEST(MemfileCommandLine, HelpAndVersionAnswerAnywhereBeforeTheDashes) {
   std::ostringstream help, version, err;
   EXPECT_EQ(memfile::Run({"check", "--help"}, help, err), 0);

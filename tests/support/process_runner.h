@@ -38,7 +38,16 @@ struct ChildSetup {
   std::string removedWorkingFolder;
   // Becomes the program's standard output, which is then not captured.
   int standardOutput = -1;
+  // The program sees the file system's root read-only (as root, through a
+  // mount namespace of its own; others may not write there anyway), so that a
+  // fault cannot write there. Where that cannot be set up the child ends with
+  // kSetupFailed.
+  bool readOnlyRoot = false;
+  // The program runs without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+  bool withoutDisplay = false;
 };
+
+constexpr int kSetupFailed = 125;
 
 // Runs a program with arguments passed as bytes, unchanged (QProcess would
 // pass them as UTF-8).
