@@ -176,6 +176,7 @@ void DefineOptions(batch::CommandLineParser& parser) {
                    "The dialog to read with: " + batch::ListedWith(ProgramNames(true), "or") +
                        "; the component name a file may not take is the program's name.",
                    "NAME");
+  parser.SetChoices("program", ProgramNames(false));
   parser.AddOptionGroup({{"address-width", "N"}, {"depth", "N"}, {"data-width", "N"}},
                         "The dialog's fields before the file is loaded; a field not given keeps its start-up value "
                         "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a "

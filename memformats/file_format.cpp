@@ -6,12 +6,33 @@
 
 namespace memformats {
 
+namespace {
+
+struct NamedFormat {
+  const char* extension;
+  FileFormat format;
+};
+
+constexpr NamedFormat kNamedFormats[] = {
+    {"coe", FileFormat::Coefficient},
+    {"mif", FileFormat::Mif},
+    {"mem", FileFormat::Mem},
+};
+
+}  // namespace
+
 std::optional<FileFormat> FormatNamedBy(const std::string& path) {
   const std::string extension = rules::ascii::UpperCase(std::filesystem::path(path).extension().string());
-  if (extension == ".COE") return FileFormat::Coefficient;
-  if (extension == ".MIF") return FileFormat::Mif;
-  if (extension == ".MEM") return FileFormat::Mem;
+  for (const NamedFormat& named : kNamedFormats) {
+    if (extension == "." + rules::ascii::UpperCase(named.extension)) return named.format;
+  }
   return std::nullopt;
+}
+
+std::vector<std::string> FormatExtensions() {
+  std::vector<std::string> extensions;
+  for (const NamedFormat& named : kNamedFormats) extensions.push_back(named.extension);
+  return extensions;
 }
 
 }  // namespace memformats

@@ -39,6 +39,22 @@ void CommandLineParser::AddPositionalArgument(std::string name, std::string desc
   positionals_.push_back({std::move(name), std::move(description)});
 }
 
+void CommandLineParser::SetChoices(const std::string& name, std::vector<std::string> choices) {
+  if (Option* option = Find(name)) option->choices = std::move(choices);
+}
+
+std::vector<CommandLineParser::Declaration> CommandLineParser::Declarations() const {
+  std::vector<Declaration> declarations;
+  for (const Option& option : options_) declarations.push_back({option.names, option.valueName, option.choices});
+  return declarations;
+}
+
+std::vector<std::string> CommandLineParser::PositionalNames() const {
+  std::vector<std::string> names;
+  for (const Positional& positional : positionals_) names.push_back(positional.name);
+  return names;
+}
+
 CommandLineParser::Option* CommandLineParser::Find(const std::string& name) {
   for (Option& option : options_) {
     if (std::find(option.names.begin(), option.names.end(), name) != option.names.end()) return &option;

@@ -38,6 +38,19 @@ class CommandLineParser {
   void AddOptionGroup(const std::vector<std::pair<std::string, std::string>>& namesAndValueNames,
                       std::string description);
   void AddPositionalArgument(std::string name, std::string description);
+  // The values an option takes when they are a fixed list, for a shell to offer.
+  void SetChoices(const std::string& name, std::vector<std::string> choices);
+
+  // An option as it was declared: its names without dashes, the value it
+  // takes ("" for a flag) and the values it is limited to, if any.
+  struct Declaration {
+    std::vector<std::string> names;
+    std::string valueName;
+    std::vector<std::string> choices;
+  };
+  std::vector<Declaration> Declarations() const;
+  // The positional arguments' names, in the order declared.
+  std::vector<std::string> PositionalNames() const;
 
   // arguments[0] is the program's path and is skipped. Parses to the end even
   // after an error; returns false when there was one.
@@ -65,6 +78,7 @@ class CommandLineParser {
     std::string valueName;
     std::vector<std::string> values;
     bool sharesTheDescriptionAbove = false;
+    std::vector<std::string> choices;
   };
   struct Positional {
     std::string name;

@@ -1,0 +1,60 @@
+#include "completion/memfile_completion.h"
+
+#include <algorithm>
+#include <map>
+
+#include "completion/dialog_completion.h"
+#include "memfile/command_line.h"
+#include "memformats/file_format.h"
+#include "programs/dialog_program.h"
+#include "programs/registry.h"
+
+namespace completion {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool OwnedByAnotherCommand(const std::string& name, const memfile::CommandDefinition& command) {
+  return std::any_of(memfile::CommandDefinitions().begin(), memfile::CommandDefinitions().end(),
+                     [&](const memfile::CommandDefinition& other) {
+                       return &other != &command && Contains(other.ownOptions, name) &&
+                              !Contains(command.ownOptions, name);
+                     });
+}
+
+}  // namespace
+
+ProgramCompletion MemfileCompletion() {
+  // memfile reads through the memory dialog of --program, brelt unless told.
+  const toolkit::DialogProgram* dialog =
+      programs::FindProgram(programs::Registry(), memfile::DialogFields().variant->AppTitle);
+  const std::map<std::string, Values> fieldValues =
+      dialog != nullptr ? BatchActionValues(dialog->makeDialog) : std::map<std::string, Values>();
+
+  batch::CommandLineParser parser;
+  memfile::DefineOptions(parser);
+  const Values memoryFiles{.kind = Values::Kind::MemoryFiles};
+  ProgramCompletion completion{.name = "memfile", .memoryFileExtensions = memformats::FormatExtensions()};
+  for (const std::string& name : memfile::StandAloneOptions()) completion.options.push_back({{Spelling(name)}});
+  for (const memfile::CommandDefinition& definition : memfile::CommandDefinitions()) {
+    Command command{.name = definition.name, .arguments = memoryFiles};
+    for (const auto& declaration : parser.Declarations()) {
+      const std::string& name = declaration.names.front();
+      if (Contains(memfile::StandAloneOptions(), name) || OwnedByAnotherCommand(name, definition)) continue;
+      Option option{.spellings = {Spelling(name)}, .takesValue = !declaration.valueName.empty()};
+      if (!declaration.choices.empty()) {
+        option.values = {.kind = Values::Kind::Words, .words = declaration.choices};
+      } else if (const auto found = fieldValues.find(name); found != fieldValues.end()) {
+        option.values = found->second;
+      }
+      command.options.push_back(std::move(option));
+    }
+    completion.commands.push_back(std::move(command));
+  }
+  return completion;
+}
+
+}  // namespace completion
