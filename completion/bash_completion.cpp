@@ -109,7 +109,8 @@ std::string Joined(const std::vector<std::string>& words) {
 
 std::string Identifier(const std::string& name) {
   std::string identifier = name;
-  std::replace_if(identifier.begin(), identifier.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      identifier.begin(), identifier.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return identifier;
 }
 

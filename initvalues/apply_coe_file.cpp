@@ -72,7 +72,8 @@ bool ApplyCoeFileContents(memorymodel::MemoryDialogModel& dialog, const coe::Coe
   state.ValuesSigned = contents.valuesSigned;
   state.InitValuesLoaded = true;
   form.LblFilename.setForeColor(state.NormalColor);
-  form.LblFilename.setCaption(ShortenedForLabel(localFilename));
+  ShowInFileLabel(form.LblFilename, localFilename);
+  form.LabelCoeFile.setCaption(FormatCaption(localFilename));
   form.FrameWarning.setVisible(true);
   state.RadixIsHex = contents.radixIsHex;
   CheckInitValues(dialog);

@@ -137,7 +137,7 @@ int KosherDataWidth(const std::string& dataWidth, int min, int max) {
 
 bool RejectComponentNameKey(const std::string& storedName, int& keyAscii) {
   bool accepted = keyAscii == 8;
-  if (storedName.size() < 8) {
+  if (storedName.size() < kLongestTypedComponentName) {
     accepted = accepted || (keyAscii >= 'a' && keyAscii <= 'z') || (keyAscii >= 'A' && keyAscii <= 'Z') ||
                (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '_' || keyAscii == '-';
   }
@@ -150,6 +150,15 @@ bool RejectWidthKey(int& keyAscii) {
   if (JustANumeralOrBackspace(keyAscii) != 0) return false;
   keyAscii = 0;
   return true;
+}
+
+std::string ComponentNameRule(const std::string& reservedName) {
+  return "letters, digits, _ and -, not starting with a digit, not " + reservedName + " in any letter case; at most " +
+         std::to_string(kLongestTypedComponentName) + " characters";
+}
+
+std::string WidthRule(int min, int max) {
+  return std::to_string(min) + " to " + std::to_string(max) + " bits";
 }
 
 }  // namespace rules

@@ -7,6 +7,7 @@
 #include "frontend/batch/no_window.h"
 #include "frontend/qt/form_window.h"
 #include "frontend/qt/qt_platform.h"
+#include "frontend/qt/window_icon.h"
 
 namespace qtfrontend {
 
@@ -60,6 +61,8 @@ int ShowDialogWindow(const std::string& programName, const std::string& folder,
   dialog->Form_Load();
   if (platform.ended()) return static_cast<int>(*platform.ended());
 
+  // Every window of the program shows the icon: the dialog, its boxes and the file dialog.
+  QApplication::setWindowIcon(WindowIcon());
   FormWindow window(dialog->form());
   window.move(FormWindow::Pixels(dialog->form().left()), FormWindow::Pixels(dialog->form().top()));
   platform.SetWindow(&window);
