@@ -14,7 +14,7 @@ struct DialogProgram {
   std::unique_ptr<toolkit::Dialog> (*makeDialog)(toolkit::Platform& platform);
 };
 
-// Each program links only the dialog it makes.
+// Each program calls only the dialog it makes, so only that one is linked in.
 inline constexpr DialogProgram kBrelt{"brelt", [](toolkit::Platform& platform) -> std::unique_ptr<toolkit::Dialog> {
                                         return std::make_unique<memdialog::MemoryDialog>(memorymodel::kBreltVariant,
                                                                                          platform);
