@@ -7,9 +7,9 @@
 
 #include "coe/byte_runs.h"
 #include "coe/checks.h"
-#include "coe/input_file.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
+#include "memread/input_file.h"
 #include "rules/number_text.h"
 
 namespace coe {
@@ -46,8 +46,8 @@ class LineEndFinder {
 // Feeds the file to the scanner line by line as it streams in. A carriage
 // return followed by a line feed, a lone carriage return and a lone line feed
 // each end a line; the last line needs no line end.
-void ScanFile(InputFile& file, Scanner& scanner) {
-  std::vector<char> buffer(kReadBlockSize);
+void ScanFile(memread::InputFile& file, Scanner& scanner) {
+  std::vector<char> buffer(memread::kReadBlockSize);
   bool inLine = false;
   bool afterCarriageReturn = false;
   for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
@@ -120,11 +120,11 @@ const rules::WidthTables& StandardTables() {
 
 }  // namespace
 
-std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const MessageSink& sink) {
+std::optional<CoeFileContents> ReadCoeFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
   Reporter reporter(sink, context.path);
   Scanner scanner(reporter);
   {
-    InputFile file(context.path, context.read);
+    memread::InputFile file(context.path, context.read);
     ScanFile(file, scanner);
   }  // closed before any check shows a message
 

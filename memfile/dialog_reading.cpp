@@ -1,5 +1,7 @@
 #include "memfile/dialog_reading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -26,7 +28,7 @@ class MemfilePlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus status) override { ended = status; }
 
-  std::vector<coe::FileMessage> boxes;
+  std::vector<memread::FileMessage> boxes;
   std::optional<toolkit::ExitStatus> ended;
 
  private:
@@ -54,10 +56,18 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
 
 // The message without the "error on line N of file PATH" line that names
 // the line it is about.
-coe::FileMessage WithoutLinePrefix(const coe::FileMessage& box, const std::string& path) {
+memread::FileMessage WithoutLinePrefix(const memread::FileMessage& box, const std::string& path) {
   const std::string prefix = "error on line " + std::to_string(box.line) + " of file " + path + "\n";
   if (box.line == 0 || !box.text.starts_with(prefix)) return box;
   return {box.line, box.text.substr(prefix.size())};
+}
+
+// What a FILE that exists but is no regular file is: the dialog would call
+// it a file that does not exist.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
 }
 
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+  if (const auto what = NotARegularFile(path)) return {.loaded = false, .messages = {{0, *what}}, .state = {}};
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();

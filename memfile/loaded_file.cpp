@@ -1,6 +1,7 @@
 #include "memfile/loaded_file.h"
 
 #include "rules/depth_lists.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -17,19 +18,19 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
   return addresses;
 }
 
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<coe::FileMessage>& messages) {
+void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages) {
   for (const auto& message : messages) {
-    out << path << ':';
-    if (message.line > 0) out << message.line << ':';
-    out << ' ';
+    std::string line = path + ':';
+    if (message.line > 0) line += std::to_string(message.line) + ':';
+    line += ' ';
     for (const char c : message.text) {
       if (c == '\n') {
-        out << "; ";
+        line += "; ";
       } else {
-        out << c;
+        line += c;
       }
     }
-    out << '\n';
+    out << rules::EscapeControlCharacters(line) << '\n';
   }
 }
 
@@ -37,9 +38,9 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
   return state.Depth + " words of " + state.DataWidth + " bits, " + RadixWord(state);
 }
 
-memformats::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
-  using Radix = memformats::MemoryImage::Radix;
-  memformats::MemoryImage image;
+memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
+  using Radix = memread::MemoryImage::Radix;
+  memread::MemoryImage image;
   image.name = state.ComponentName;
   image.addressWidth = state.AddressWidth;
   image.dataWidth = state.DataWidth;
