@@ -81,17 +81,22 @@ class Control {
   Color backColor() const { return backColor_; }
   void setBackColor(Color color) { backColor_ = color; }
 
+  // A field whose handlers judged its value invalid (and showed it in the
+  // error colour); a front end says so in words as well.
+  bool invalid() const { return invalid_; }
+  void setInvalid(bool invalid) { invalid_ = invalid; }
+
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
 
   // The rule a field's value must follow, in one line: its tooltip while the
-  // field shows its text in the error colour.
+  // field is invalid.
   void setRule(const std::string& rule) { rule_ = rule; }
   // The text a window shows where the pointer rests on the control: the rule
-  // of a red field, else the text given here ("" for none).
-  std::string toolTip() const { return foreColor_ == kRed && !rule_.empty() ? rule_ : toolTip_; }
+  // of an invalid field, else the text given here ("" for none).
+  std::string toolTip() const { return invalid_ && !rule_.empty() ? rule_ : toolTip_; }
   void setToolTip(const std::string& toolTip) { toolTip_ = toolTip; }
 
   // List entries (combo boxes and drop-down lists), indexed from 0 in the
@@ -125,6 +130,7 @@ class Control {
   Color foreColor_;
   Color backColor_;
   bool enabled_;
+  bool invalid_ = false;
   bool visible_ = true;
   bool selected_ = false;
   std::string rule_;
