@@ -67,10 +67,13 @@ std::string HelpText() {
              "file as a coefficient file. Nothing but OUT is ever written.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
+         "  mkdir -p roms\n"
+         "  printf 'RADIX = 16;\\nDEFAULT = 0;\\nDATA = ff, 1, 2;\\n' > roms/rom.coe\n"
+         "  memfile convert roms/rom.coe roms/rom.mif\n"
          "  memfile check roms/*.coe roms/*.mif\n"
-         "  memfile check --json --address-width 6 --depth 64 table.mem\n"
-         "  memfile show rom.mif\n"
-         "  memfile convert rom.coe rom.mif\n";
+         "  memfile show roms/rom.mif\n"
+         "  printf '0 7FF 3 @3F 800\\n' > table.mem\n"
+         "  memfile check --json --address-width 6 --depth 64 table.mem\n";
 }
 
 }  // namespace memfile

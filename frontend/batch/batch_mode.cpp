@@ -152,12 +152,16 @@ void BatchRun::DefineOptions() {
 
 std::string BatchRun::HelpText(const std::string& programPath) const {
   std::string example;
+  std::string exampleFile;
   bool loadsFiles = false;
   for (const BatchAction& action : actions_) {
-    loadsFiles = loadsFiles || action.effect == BatchAction::Effect::LoadFile;
-    if (!action.example.empty()) example += (example.empty() ? "--" : " --") + action.option + ' ' + action.example;
+    const bool loads = action.effect == BatchAction::Effect::LoadFile;
+    loadsFiles = loadsFiles || loads;
+    if (action.example.empty()) continue;
+    example += (example.empty() ? "--" : " --") + action.option + ' ' + action.example;
+    if (loads) exampleFile = action.example;
   }
-  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles);
+  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles, exampleFile);
 }
 
 std::vector<Step> BatchRun::Steps() const {

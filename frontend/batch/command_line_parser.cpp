@@ -153,7 +153,9 @@ std::string CommandLineParser::HelpText(const std::string& programPath) const {
   if (!options_.empty()) usage += " [options]";
   for (const Positional& positional : positionals_) usage += ' ' + positional.name;
   std::string text = "Usage: " + usage + '\n';
-  if (!description_.empty()) text += description_ + '\n';
+  if (!description_.empty()) {
+    for (const std::string& line : Wrapped(description_, kLineWidth)) text += line + '\n';
+  }
   text += '\n';
   if (!options_.empty()) text += "Options:\n";
   std::vector<HelpEntry> entries;

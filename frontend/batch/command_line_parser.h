@@ -65,8 +65,9 @@ class CommandLineParser {
   const std::vector<std::string>& PositionalArguments() const { return positional_; }
   const std::vector<Argument>& Arguments() const { return arguments_; }
 
-  // "Usage: PATH [options] ARGUMENTS", the description, and the options and
-  // arguments in columns ("-h, --help", "--name <VALUE>").
+  // "Usage: PATH [options] ARGUMENTS", the description wrapped to the width of
+  // the columns, and the options and arguments in columns ("-h, --help",
+  // "--name <VALUE>").
   std::string HelpText(const std::string& programPath) const;
   // The options alone, each as "--name VALUE", those of a group one under another.
   std::vector<HelpEntry> OptionEntries() const;
