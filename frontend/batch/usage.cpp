@@ -22,7 +22,8 @@ std::string HelpEpilogue(const std::string& programName, const std::string& batc
                          const std::string& exampleFile) {
   // A file without a name or widths of its own, which would replace the example's.
   const std::string writeExampleFile =
-      exampleFile.empty() ? "" : "  printf 'RADIX = 16;\\nDEFAULT = 0;\\nDATA = 1, 2, 4, 8;\\n' > " + exampleFile + "\n";
+      exampleFile.empty() ? ""
+                          : "  printf 'RADIX = 16;\\nDEFAULT = 0;\\nDATA = 1, 2, 4, 8;\\n' > " + exampleFile + "\n";
   return "\nExit status:\n"
          "  0  generated, or cancelled (or the window closed)\n"
          "  1  batch mode: Generate refused the parameters" +
