@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto contents = coe::ReadCoeFile(
-      coetest::DialogContext(argv[1]), [](const memread::FileMessage& message) { std::cerr << message.text << "\n"; });
+      coetest::DialogContext(argv[1]), [](const toolkit::FileMessage& message) { std::cerr << toolkit::BoxText(message) << "\n"; });
   return contents ? 0 : 1;
 }

@@ -57,24 +57,22 @@ ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
 
 struct Outcome {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<std::string> texts;  // each message as "line: text"
+  std::vector<toolkit::FileMessage> messages;
 };
 
-// A message that begins "error on line N of file PATH" is about line N; any
-// other is about a line or the whole file, never a line past the file's end.
-void CheckLine(const memread::FileMessage& message, const std::string& path, std::size_t size) {
-  if (message.text.empty() || message.line < 0 || static_cast<std::size_t>(message.line) > size + 1) std::abort();
-  const std::string start = "error on line ";
-  if (message.text.compare(0, start.size(), start) != 0) return;
-  const std::string prefix = start + std::to_string(message.line) + " of file " + path + "\n";
-  if (message.line == 0 || message.text.compare(0, prefix.size(), prefix) != 0) std::abort();
+// A message is about the file read, and about a line of it or the whole
+// file, never a line past the file's end; a box that names a line names one.
+void CheckLine(const toolkit::FileMessage& message, const std::string& path, std::size_t size) {
+  if (message.text.empty() || message.path != path) std::abort();
+  if (message.line < 0 || static_cast<std::size_t>(message.line) > size + 1) std::abort();
+  if (message.boxNamesLine && message.line == 0) std::abort();
 }
 
 Outcome Read(const memread::ReadContext& context, std::size_t size) {
   Outcome outcome;
-  outcome.contents = coe::ReadCoeFile(context, [&](const memread::FileMessage& message) {
+  outcome.contents = coe::ReadCoeFile(context, [&](const toolkit::FileMessage& message) {
     CheckLine(message, context.path, size);
-    outcome.texts.push_back(std::to_string(message.line) + ": " + message.text);
+    outcome.messages.push_back(message);
   });
   return outcome;
 }
@@ -122,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.depth = dialog.depth;
 
   const Outcome whole = Read(context, size);
-  if (whole.contents.has_value() == !whole.texts.empty()) std::abort();
+  if (whole.contents.has_value() == !whole.messages.empty()) std::abort();
   if (whole.contents) {
     const int depth = std::atoi(whole.contents->depthInUse.c_str());
     if (depth < 16 || depth > 256 || std::to_string(depth) != whole.contents->depthInUse) std::abort();
@@ -134,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shortReadSize = 1 + hash / 7 % 5;
   context.read = ShortRead;
   const Outcome pieces = Read(context, size);
-  if (pieces.texts != whole.texts || pieces.contents.has_value() != whole.contents.has_value()) std::abort();
+  if (pieces.messages != whole.messages || pieces.contents.has_value() != whole.contents.has_value()) std::abort();
   if (whole.contents && !SameContents(*whole.contents, *pieces.contents)) std::abort();
   return 0;
 }

@@ -2,8 +2,8 @@
 // file in memory, the dialog fields picked by a hash of it, and the two reads
 // that must agree. Besides the sanitizers' findings, a target stops (aborts)
 // when the two reads differ, or on a file that is loaded with a message,
-// refused without exactly one, or refused with a message whose prefix does not
-// name its line.
+// refused without exactly one, or refused with a message whose box does not
+// name the line it is about.
 #pragma once
 
 #include <sys/mman.h>
@@ -50,12 +50,12 @@ inline ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
 
 struct Outcome {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
 };
 
 inline Outcome Read(Reader reader, const memread::ReadContext& context) {
   Outcome outcome;
-  outcome.contents = reader(context, [&](const memread::FileMessage& message) { outcome.messages.push_back(message); });
+  outcome.contents = reader(context, [&](const toolkit::FileMessage& message) { outcome.messages.push_back(message); });
   return outcome;
 }
 
@@ -69,11 +69,6 @@ inline bool SameContents(const coe::CoeFileContents& a, const coe::CoeFileConten
          SameRecord(a.defaultValue, b.defaultValue) && SameRecord(a.isSigned, b.isSigned) &&
          a.depthInUse == b.depthInUse && a.radixIsHex == b.radixIsHex && a.valuesSigned == b.valuesSigned &&
          a.initValues == b.initValues;
-}
-
-inline bool SameMessages(const std::vector<memread::FileMessage>& a, const std::vector<memread::FileMessage>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const auto& x, const auto& y) { return x.line == y.line && x.text == y.text; });
 }
 
 // One file in memory for the whole run, rewritten for each input.
@@ -109,10 +104,10 @@ inline std::optional<coe::CoeFileContents> ReadTwice(Reader reader, const std::u
   Outcome whole = Read(reader, context);
   if (whole.contents.has_value() != whole.messages.empty()) std::abort();
   if (!whole.contents) {
-    const memread::FileMessage& message = whole.messages.front();
+    const toolkit::FileMessage& message = whole.messages.front();
     if (whole.messages.size() != 1 || message.line < 0 || message.text.empty()) std::abort();
-    const std::string prefix = "error on line " + std::to_string(message.line) + " of file " + context.path + "\n";
-    if (message.line > 0 && message.text.compare(0, prefix.size(), prefix) != 0) std::abort();
+    // The box names the line the message is about, if any.
+    if (message.path != context.path || message.boxNamesLine != (message.line > 0)) std::abort();
   }
   if (whole.contents) {
     for (const auto& value : whole.contents->initValues) {
@@ -124,7 +119,7 @@ inline std::optional<coe::CoeFileContents> ReadTwice(Reader reader, const std::u
   context.read = ShortRead;
   const Outcome pieces = Read(reader, context);
   context.read = nullptr;
-  if (!SameMessages(pieces.messages, whole.messages) || pieces.contents.has_value() != whole.contents.has_value()) {
+  if (pieces.messages != whole.messages || pieces.contents.has_value() != whole.contents.has_value()) {
     std::abort();
   }
   if (whole.contents && !SameContents(*whole.contents, *pieces.contents)) std::abort();

@@ -46,8 +46,8 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = memformats::ReadMemoryFile(context, [&](const memread::FileMessage& message) {
-    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message.text, message.line);
+  const auto contents = memformats::ReadMemoryFile(context, [&](const toolkit::FileMessage& message) {
+    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message);
   });
   if (!contents) return false;
   return ApplyCoeFileContents(dialog, *contents, localFilename);

@@ -10,7 +10,7 @@ int RunConvert(const CommandLine& line, std::ostream& err) {
   const std::string& in = line.files[0];
   const std::string& outPath = line.files[1];
   const FileReading reading = ReadThroughTheDialog(in, line.fields);
-  PrintMessages(err, in, reading.messages);
+  PrintMessages(err, reading.messages);
   if (!reading.loaded) return 1;
   // The command line has checked OUT's extension.
   const auto format = memformats::FormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient);

@@ -17,11 +17,12 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
   return addresses;
 }
 
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages) {
+void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& messages) {
   for (const auto& message : messages) {
-    out << path << ':';
+    out << message.path << ':';
     if (message.line > 0) out << message.line << ':';
     out << ' ';
+    if (message.severity == toolkit::FileMessage::Severity::Warning) out << "warning: ";
     for (const char c : message.text) {
       if (c == '\n') {
         out << "; ";

@@ -15,8 +15,8 @@ const rules::WidthTables& Tables() {
   return tables;
 }
 
-memread::MessageSink Collect(std::vector<memread::FileMessage>& messages) {
-  return [&messages](const memread::FileMessage& message) { messages.push_back(message); };
+memread::MessageSink Collect(std::vector<toolkit::FileMessage>& messages) {
+  return [&messages](const toolkit::FileMessage& message) { messages.push_back(message); };
 }
 
 memread::ReadContext DialogContext(const std::string& path) {
@@ -44,10 +44,10 @@ ReadResult ReadFile(const std::string& path, memread::ReadContext context) {
   ReadResult result;
   result.path = path;
   context.path = path;
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   result.contents = coe::ReadCoeFile(context, Collect(messages));
   for (const auto& message : messages) {
-    result.messages.push_back(message.text);
+    result.messages.push_back(toolkit::BoxText(message));
     result.lines.push_back(message.line);
   }
   return result;

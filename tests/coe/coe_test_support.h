@@ -20,11 +20,11 @@ const rules::WidthTables& Tables();
 memread::ReadContext DialogContext(const std::string& path);
 
 // A sink that appends each message to the list.
-memread::MessageSink Collect(std::vector<memread::FileMessage>& messages);
+memread::MessageSink Collect(std::vector<toolkit::FileMessage>& messages);
 
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<std::string> messages;  // their texts
+  std::vector<std::string> messages;  // the texts of their boxes
   std::vector<long> lines;            // the line each is about, 0 for the whole file
   std::string path;
 };

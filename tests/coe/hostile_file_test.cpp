@@ -26,7 +26,7 @@ using coetest::ReadFile;
 void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
                        memread::ReadFunction read = nullptr) {
   SCOPED_TRACE(path);
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   memread::ReadContext context = DialogContext(path);
   context.read = read;
   const int before = OpenDescriptors();

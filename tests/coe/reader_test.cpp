@@ -226,7 +226,7 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
   const testsupport::TempFolder folder;
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   const memread::MessageSink sink = coetest::Collect(messages);
   const int before = OpenDescriptors();
 

@@ -154,7 +154,7 @@ TEST(MemReader, APathThatCannotBeReadThrowsAReadFailure) {
   const testsupport::TempFolder folder;
   auto context = coetest::DialogContext(folder.path() + "/missing.mem");
   try {
-    mem::ReadMemFile(context, [](const memread::FileMessage&) { FAIL() << "no message expected"; });
+    mem::ReadMemFile(context, [](const toolkit::FileMessage&) { FAIL() << "no message expected"; });
     FAIL() << "no failure";
   } catch (const memread::ReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, ENOENT);

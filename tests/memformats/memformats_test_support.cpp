@@ -21,25 +21,19 @@ ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
 ReadResult ReadOnce(Reader reader, const memread::ReadContext& context) {
   ReadResult result;
   result.path = context.path;
-  result.contents = reader(context, [&](const memread::FileMessage& message) { result.messages.push_back(message); });
+  result.contents = reader(context, [&](const toolkit::FileMessage& message) { result.messages.push_back(message); });
   return result;
-}
-
-bool SameMessages(const std::vector<memread::FileMessage>& a, const std::vector<memread::FileMessage>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const auto& x, const auto& y) { return x.line == y.line && x.text == y.text; });
 }
 
 }  // namespace
 
 std::string ReadResult::Message(long line) const {
   if (messages.size() != 1 || contents) return "";
-  const memread::FileMessage& message = messages.front();
+  const toolkit::FileMessage& message = messages.front();
   EXPECT_EQ(message.line, line) << message.text;
-  const std::string prefix = "error on line " + std::to_string(line) + " of file " + path + "\n";
-  if (line == 0) return message.text;
-  EXPECT_EQ(message.text.substr(0, prefix.size()), prefix);
-  return message.text.substr(std::min(prefix.size(), message.text.size()));
+  EXPECT_EQ(message.path, path);
+  EXPECT_EQ(message.boxNamesLine, line > 0) << "the box names the line it is about";
+  return message.text;
 }
 
 ReadResult Read(Reader reader, const std::string& name, const std::string& bytes,
@@ -52,7 +46,7 @@ ReadResult Read(Reader reader, const std::string& name, const std::string& bytes
   for (shortReadSize = 1; shortReadSize <= 5; ++shortReadSize) {
     readContext.read = ShortRead;
     const ReadResult pieces = ReadOnce(reader, readContext);
-    EXPECT_TRUE(SameMessages(pieces.messages, whole.messages)) << "reads of " << shortReadSize << " bytes";
+    EXPECT_EQ(pieces.messages, whole.messages) << "reads of " << shortReadSize << " bytes";
     EXPECT_EQ(pieces.contents.has_value(), whole.contents.has_value());
     if (pieces.contents && whole.contents) {
       EXPECT_EQ(pieces.contents->initValues, whole.contents->initValues);

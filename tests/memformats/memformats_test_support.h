@@ -15,11 +15,12 @@ using Reader = std::optional<coe::CoeFileContents> (*)(const memread::ReadContex
 
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   std::string path;
 
-  // The one message of a refused file, checked to be about `line`, with its
-  // "error on line N of file PATH" prefix removed; "" when there is not exactly one.
+  // The text of the one message of a refused file, checked to be about
+  // `line` (its box naming the line) or, for 0, the whole file; "" when there
+  // is not exactly one.
   std::string Message(long line) const;
 };
 

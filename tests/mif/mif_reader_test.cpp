@@ -248,7 +248,7 @@ TEST(MifReader, APathThatCannotBeReadThrowsAReadFailure) {
   auto context = coetest::DialogContext(folder.path());
   const auto errorNumber = [&] {
     try {
-      mif::ReadMifFile(context, [](const memread::FileMessage&) { FAIL() << "no message expected"; });
+      mif::ReadMifFile(context, [](const toolkit::FileMessage&) { FAIL() << "no message expected"; });
     } catch (const memread::ReadFailure& failure) {
       return failure.errorNumber;
     }
