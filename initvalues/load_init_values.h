@@ -17,8 +17,8 @@ namespace initvalues {
 // stay loaded.
 void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
-// Reads the file with the reader its extension chooses
-// (memformats::ReadMemoryFile) and, when nothing failed, applies it to the
+// Reads the file as the format its extension chooses
+// (memformats::FormatToRead) and, when nothing failed, applies it to the
 // dialog. Returns whether it was applied. Throws what the reader throws.
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename);
 

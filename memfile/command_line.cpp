@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 
 namespace memfile {
 
@@ -77,7 +78,7 @@ std::string CountProblem(const CommandLine& line) {
     case Command::Convert:
       if (count != 2) return "convert: give IN and OUT";
       if (!memformats::FormatNamedBy(line.files[1])) {
-        return "convert: " + line.files[1] + ": OUT must end in .coe, .mif or .mem";
+        return "convert: " + line.files[1] + ": OUT must end in " + memformats::ExtensionList();
       }
       break;
     case Command::Help:

@@ -1,7 +1,6 @@
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "memformats/file_format.h"
-#include "memformats/memory_file_writer.h"
 #include "toolkit/system.h"
 
 namespace memfile {
@@ -12,10 +11,9 @@ int RunConvert(const CommandLine& line, std::ostream& err) {
   const FileReading reading = ReadThroughTheDialog(in, line.fields);
   PrintMessages(err, reading.messages);
   if (!reading.loaded) return 1;
-  // The command line has checked OUT's extension.
-  const auto format = memformats::FormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient);
+  // The command line has checked that OUT's extension names a format.
   const auto failure =
-      toolkit::ReplaceFileAtomically(outPath, memformats::MemoryFileText(format, ImageOf(reading.state)));
+      toolkit::ReplaceFileAtomically(outPath, memformats::FormatToRead(outPath).write(ImageOf(reading.state)));
   if (!failure) return 0;
   err << "memfile: " << outPath << " could not be written: " << *failure << '\n';
   return 3;

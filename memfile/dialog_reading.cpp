@@ -19,9 +19,7 @@ class MemfilePlatform : public toolkit::Platform {
   void MessageBox(const std::string&, const std::string& text) override {
     messages.push_back({.path = path_, .text = text});
   }
-  void FileMessageBox(const std::string&, const toolkit::FileMessage& message) override {
-    messages.push_back(message);
-  }
+  void FileMessageBox(const std::string&, const toolkit::FileMessage& message) override { messages.push_back(message); }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
   bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }

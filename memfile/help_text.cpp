@@ -1,23 +1,52 @@
 #include "memfile/help_text.h"
 
+#include <algorithm>
+
+#include "memformats/format_texts.h"
+
 namespace memfile {
+
+namespace {
+
+constexpr std::size_t kColumns = 100;
+
+// The text in lines of at most kColumns, each ended by a line feed: a blank
+// becomes a line feed where the word after it would run past the last column.
+std::string Wrapped(std::string text) {
+  std::size_t lineStart = 0;
+  for (std::size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+    const std::size_t wordEnd = std::min(text.find(' ', blank + 1), text.size());
+    if (wordEnd - lineStart > kColumns) {
+      text[blank] = '\n';
+      lineStart = blank + 1;
+    }
+  }
+  return text + '\n';
+}
+
+bool KeepsNoShape(const memformats::FileFormat& format) {
+  return !format.keeps.shape;
+}
+
+}  // namespace
 
 std::string HelpText() {
   return "Usage: memfile check [--json] [OPTION ...] FILE...\n"
          "       memfile show [OPTION ...] FILE\n"
          "       memfile convert [OPTION ...] IN OUT\n"
          "       memfile --help | --version\n"
-         "\n"
-         "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory\n"
-         "initialization file, a .mem file as memory text (either extension in any letter case), any other\n"
-         "file as a coefficient file. Nothing but OUT is ever written.\n"
+         "\n" +
+         Wrapped("Reads memory files as the memory dialog's Load Init Values... does: " +
+                 memformats::ReadingByExtension("any other file") + ". Nothing but OUT is ever written.") +
          "\n"
          "Commands:\n"
          "  check    Prints each problem as FILE:LINE: message (FILE: message when it is about no line),\n"
          "           and FILE: ok (DEPTH words of WIDTH bits, RADIX) for a file that loads.\n"
          "  show     Prints FILE's values: address in decimal and hexadecimal, the value as the dialog\n"
          "           holds it, its unsigned decimal value, and * where it is too wide for the data width.\n"
-         "  convert  Writes IN's contents to OUT in the format OUT's extension names (.coe, .mif or .mem),\n"
+         "  convert  Writes IN's contents to OUT in the format OUT's extension names (" +
+         memformats::ExtensionList() +
+         "),\n"
          "           replacing OUT whole or not at all.\n"
          "\n"
          "Options:\n"
@@ -26,7 +55,9 @@ std::string HelpText() {
          "                       component name a file may not take is the program's name.\n"
          "  --address-width N    The dialog's fields before the file is loaded; a field not given keeps\n"
          "  --depth N            its start-up value (address width 5, depth 32, data width 8). The file's\n"
-         "  --data-width N       own widths and depth replace them; a .mem file has none. The address\n"
+         "  --data-width N       own widths and depth replace them; a " +
+         memformats::ExtensionList(KeepsNoShape) +
+         " file has none. The address\n"
          "                       width is 4 through 8, the depth an entry of its depth list, the data\n"
          "                       width 2 through 31.\n"
          "  --help               Prints this text.\n"

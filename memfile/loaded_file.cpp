@@ -41,10 +41,11 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
 memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
   using Radix = memread::MemoryImage::Radix;
   memread::MemoryImage image;
-  image.name = state.ComponentName;
-  image.addressWidth = state.AddressWidth;
-  image.dataWidth = state.DataWidth;
-  image.depth = state.Depth;
+  image.name.text = state.ComponentName;
+  image.addressWidth.text = state.AddressWidth;
+  image.dataWidth.text = state.DataWidth;
+  image.depth.text = state.Depth;
+  // Hexadecimal values go out as signed ones, as every format that keeps a radix reads them by default.
   image.radix = state.RadixIsHex.value_or(false)     ? Radix::Hex
                 : state.ValuesSigned.value_or(false) ? Radix::SignedDecimal
                                                      : Radix::UnsignedDecimal;

@@ -11,6 +11,7 @@
 #include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/json_writer.h"
 #include "frontend/batch/usage.h"
+#include "memformats/format_texts.h"
 
 namespace batch {
 
@@ -23,7 +24,7 @@ enum class ActionKind { SetText, PickEntry, Select, LoadFile, Click };
 struct ActionDefinition {
   const char* option;
   const char* valueName;  // nullptr for a flag
-  const char* description;
+  std::string description;
   std::vector<const char*> controls;  // the first one the form has is used
   ActionKind kind;
 };
@@ -44,8 +45,8 @@ const std::vector<ActionDefinition>& Actions() {
        ActionKind::LoadFile},
       {"load",
        "PATH",
-       "Loads initialization values from this file, as --coe does: a .mif file as a memory initialization file, "
-       "a .mem file as memory text (either extension in any letter case), any other as a coefficient file.",
+       "Loads initialization values from this file, as --coe does: " + memformats::ReadingByExtension("any other") +
+           ".",
        {"CmdLoadInitValues"},
        ActionKind::LoadFile},
       {"show-init-values",
