@@ -12,7 +12,6 @@ namespace coe {
 memread::MemoryImage ImageOf(const CoeFileContents& contents);
 
 // Reads the file as ReadCoeFile does, with the same messages and failures.
-std::optional<memread::MemoryImage> ReadCoeImage(const memread::ReadContext& context,
-                                                 const memread::MessageSink& sink);
+std::optional<memread::MemoryImage> ReadCoeImage(const memread::ReadContext& context, const memread::MessageSink& sink);
 
 }  // namespace coe

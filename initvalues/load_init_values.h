@@ -1,6 +1,6 @@
-// "Load Init Values...": the user picks a memory file (a coefficient file, a
-// memory initialization file or memory text), and the reader its name's
-// extension chooses carries it into the dialog when it is clean.
+// "Load Init Values...": the user picks a memory file of any format of the
+// table (memformats/file_format.h), and the reader its name's extension
+// chooses carries it into the dialog when it is clean.
 #pragma once
 
 #include <string>

@@ -87,8 +87,7 @@ class MemoryFileConformance : public ::testing::TestWithParam<const FileFormat*>
   }
 
   readtest::ReadResult Read(const std::string& bytes, const MemoryImage& image = Sample()) const {
-    return readtest::Read(format().read, "values" + std::string(format().extensions.front()), bytes,
-                          ContextFor(image));
+    return readtest::Read(format().read, "values" + std::string(format().extensions.front()), bytes, ContextFor(image));
   }
 
   // 16 words of 8 bits; address 3 holds 9 bits.
