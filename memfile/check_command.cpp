@@ -2,6 +2,7 @@
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "rules/depth_lists.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -32,7 +33,8 @@ toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& readin
 void PrintText(std::ostream& out, const std::string& path, const FileReading& reading) {
   PrintMessages(out, reading.messages);
   if (!reading.loaded) return;
-  out << path << ": ok (" << Shape(reading.state) << ")\n";
+  const std::string shownPath = rules::EscapeControlCharacters(path);
+  out << shownPath << ": ok (" << Shape(reading.state) << ")\n";
   const auto tooWide = TooWideAddresses(reading.state);
   if (tooWide.empty()) return;
   std::string text = std::to_string(tooWide.size()) + (tooWide.size() == 1 ? " value is" : " values are") +

@@ -1,5 +1,7 @@
 #include "memfile/dialog_reading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,6 +55,14 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
   return std::nullopt;
 }
 
+// What a FILE that exists but is no regular file is: the dialog would call
+// it a file that does not exist.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
+}
+
 }  // namespace
 
 std::optional<std::string> FieldsProblem(const DialogFields& fields) {
@@ -63,6 +73,9 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
 }
 
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+  if (const auto what = NotARegularFile(path)) {
+    return {.loaded = false, .messages = {{.path = path, .text = *what}}, .state = {}};
+  }
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();

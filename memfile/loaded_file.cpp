@@ -1,6 +1,7 @@
 #include "memfile/loaded_file.h"
 
 #include "rules/depth_lists.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -19,18 +20,18 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
 
 void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& messages) {
   for (const auto& message : messages) {
-    out << message.path << ':';
-    if (message.line > 0) out << message.line << ':';
-    out << ' ';
-    if (message.severity == toolkit::FileMessage::Severity::Warning) out << "warning: ";
+    std::string line = message.path + ':';
+    if (message.line > 0) line += std::to_string(message.line) + ':';
+    line += ' ';
+    if (message.severity == toolkit::FileMessage::Severity::Warning) line += "warning: ";
     for (const char c : message.text) {
       if (c == '\n') {
-        out << "; ";
+        line += "; ";
       } else {
-        out << c;
+        line += c;
       }
     }
-    out << '\n';
+    out << rules::EscapeControlCharacters(line) << '\n';
   }
 }
 

@@ -17,8 +17,8 @@ std::string RadixWord(const memorymodel::MemoryDialogState& state);
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state);
 
 // "FILE:LINE: message" for each message (a warning "FILE:LINE: warning:
-// message"), its line feeds written "; "; a message about no line is
-// "FILE: message".
+// message"), its line feeds written "; " and its other control characters
+// escaped; a message about no line is "FILE: message".
 void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& messages);
 
 // "DEPTH words of WIDTH bits, RADIX".
