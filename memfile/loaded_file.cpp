@@ -1,13 +1,22 @@
 #include "memfile/loaded_file.h"
 
+#include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
 #include "rules/terminal_text.h"
 
 namespace memfile {
 
 std::string RadixWord(const memorymodel::MemoryDialogState& state) {
-  if (state.RadixIsHex.value_or(false)) return "hexadecimal";
-  return state.ValuesSigned.value_or(false) ? "signed decimal" : "unsigned decimal";
+  switch (memorymodel::LoadedRadix(state)) {
+    case memorymodel::Radix::Hex:
+    case memorymodel::Radix::UnsignedHex:
+      return "hexadecimal";
+    case memorymodel::Radix::SignedDecimal:
+      return "signed decimal";
+    case memorymodel::Radix::UnsignedDecimal:
+      break;
+  }
+  return "unsigned decimal";
 }
 
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
@@ -40,16 +49,12 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
 }
 
 memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
-  using Radix = memread::MemoryImage::Radix;
   memread::MemoryImage image;
   image.name.text = state.ComponentName;
   image.addressWidth.text = state.AddressWidth;
   image.dataWidth.text = state.DataWidth;
   image.depth.text = state.Depth;
-  // Hexadecimal values go out as signed ones, as every format that keeps a radix reads them by default.
-  image.radix = state.RadixIsHex.value_or(false)     ? Radix::Hex
-                : state.ValuesSigned.value_or(false) ? Radix::SignedDecimal
-                                                     : Radix::UnsignedDecimal;
+  image.radix = memorymodel::LoadedRadix(state);
   image.values = state.InitValues;
   return image;
 }
