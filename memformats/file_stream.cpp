@@ -1,7 +1,6 @@
 #include "memformats/file_stream.h"
 
 #include <string_view>
-#include <vector>
 
 #include "coe/input_file.h"
 
@@ -36,7 +35,6 @@ class LineEndFolding {
 
 void StreamFile(const coe::CoeReadContext& context, CharacterScanner& scanner) {
   coe::InputFile file(context.path, context.read);
-  std::vector<char> buffer(coe::kReadBlockSize);
   LineEndFolding folding(scanner);
   std::size_t markMatched = 0;  // the leading bytes of the file that match the mark so far
   bool atStart = true;
@@ -47,9 +45,8 @@ void StreamFile(const coe::CoeReadContext& context, CharacterScanner& scanner) {
     }
     return true;
   };
-  for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = buffer[i];
+  for (std::string_view buffer = file.Read(); !buffer.empty(); buffer = file.Read()) {
+    for (const char c : buffer) {
       if (atStart) {
         if (c == kByteOrderMark[markMatched]) {
           if (++markMatched == kByteOrderMark.size()) atStart = false;
