@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: coe_read_file FILE\n";
     return 2;
   }
-  const auto contents = coe::ReadCoeFile(coetest::DialogContext(argv[1]),
-                                         [](const coe::FileMessage& message) { std::cerr << message.text << "\n"; });
+  const auto contents = coe::ReadCoeFile(
+      coetest::DialogContext(argv[1]), [](const memread::FileMessage& message) { std::cerr << message.text << "\n"; });
   return contents ? 0 : 1;
 }

@@ -31,7 +31,7 @@ double NumericValue(const FileText& text) {
   return text.OverLong() ? HUGE_VAL : rules::LeadingNumberValue(text.Kept());
 }
 
-Checks::Checks(const CoeReadContext& context, const rules::WidthTables& tables, const ScannedFile& file,
+Checks::Checks(const memread::ReadContext& context, const rules::WidthTables& tables, const ScannedFile& file,
                Reporter& reporter, bool errorFound)
     : context_(context), tables_(tables), file_(file), reporter_(reporter), errorFound_(errorFound) {
   inUse_.addressWidth = FileText(context.addressWidth);

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "coe/coe_reader.h"
-#include "coe/file_text.h"
 #include "coe/reporter.h"
 #include "coe/scanned_file.h"
+#include "memread/file_text.h"
 #include "rules/width_tables.h"
 
 namespace coe {
@@ -27,8 +27,8 @@ struct ValuesInUse {
 class Checks {
  public:
   // errorFound: the scan already failed.
-  Checks(const CoeReadContext& context, const rules::WidthTables& tables, const ScannedFile& file, Reporter& reporter,
-         bool errorFound);
+  Checks(const memread::ReadContext& context, const rules::WidthTables& tables, const ScannedFile& file,
+         Reporter& reporter, bool errorFound);
 
   void HeaderChecks();
   void CountCheck();
@@ -56,7 +56,7 @@ class Checks {
   void CheckUnsignedDefault(const FileText& v);
   void CheckSignedDefault(const FileText& v);
 
-  const CoeReadContext& context_;
+  const memread::ReadContext& context_;
   const rules::WidthTables& tables_;
   const ScannedFile& file_;
   Reporter& reporter_;

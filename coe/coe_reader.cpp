@@ -5,9 +5,10 @@
 
 #include "coe/byte_runs.h"
 #include "coe/checks.h"
-#include "coe/input_file.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
+#include "memread/input_file.h"
+#include "memread/line_ends.h"
 #include "rules/number_text.h"
 
 namespace coe {
@@ -20,7 +21,7 @@ bool IsBlank(char c) {
 
 // The end of the comment line that starts at `from`, when one does and ends
 // in the block: blanks, then ";" (what follows on its line does not count).
-std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from, LineEndFinder& lineEnds) {
+std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from, memread::LineEndFinder& lineEnds) {
   while (from < block.size() && IsBlank(block[from])) ++from;
   if (from == block.size() || block[from] != ';') return std::nullopt;
   const std::size_t end = lineEnds.Next(from + 1);
@@ -31,12 +32,12 @@ std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t fr
 // Feeds the file to the scanner line by line as it streams in. A carriage
 // return followed by a line feed, a lone carriage return and a lone line feed
 // each end a line; the last line needs no line end.
-void ScanFile(InputFile& file, Scanner& scanner) {
+void ScanFile(memread::InputFile& file, Scanner& scanner) {
   bool inLine = false;
   bool afterCarriageReturn = false;
   for (std::string_view buffer = file.Read(); !buffer.empty(); buffer = file.Read()) {
     const std::size_t count = buffer.size();
-    LineEndFinder lineEnds(buffer);
+    memread::LineEndFinder lineEnds(buffer);
     std::size_t i = 0;
     if (afterCarriageReturn && buffer[0] == '\n') i = 1;  // the LF of a CR LF split between blocks
     afterCarriageReturn = false;
@@ -119,11 +120,11 @@ const rules::WidthTables& StandardTables() {
 
 }  // namespace
 
-std::optional<CoeFileContents> ReadCoeFile(const CoeReadContext& context, const MessageSink& sink) {
+std::optional<CoeFileContents> ReadCoeFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
   Reporter reporter(sink, context.path);
   Scanner scanner(reporter);
   {
-    InputFile file(context.path, context.read);
+    memread::InputFile file(context.path, context.read);
     ScanFile(file, scanner);
   }  // closed before any check shows a message
 

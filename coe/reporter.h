@@ -5,13 +5,15 @@
 #include <string>
 #include <utility>
 
-#include "coe/file_text.h"
-#include "coe/message_sink.h"
+#include "memread/file_text.h"
+#include "memread/message_sink.h"
 
 namespace coe {
 
+using memread::MessageSink;
+using memread::Quoted;
+
 inline constexpr char kLineFeed = '\n';
-inline constexpr char kQuote = '"';
 inline constexpr long kWholeFile = 0;
 
 class Reporter {
@@ -30,10 +32,5 @@ class Reporter {
   const MessageSink& sink_;
   std::string path_;
 };
-
-// A file text between double quotes, as messages quote it.
-inline std::string Quoted(const FileText& text) {
-  return kQuote + text.Shown() + kQuote;
-}
 
 }  // namespace coe

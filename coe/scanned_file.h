@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "coe/file_text.h"
+#include "memread/file_text.h"
+#include "rules/ascii_text.h"
 
 namespace coe {
+
+// The coefficient-file reader keeps its texts as every memory-file reader does.
+using memread::FileText;
+using rules::ascii::UpperCase;
 
 // The seven header keywords, in the order their records are held.
 enum class HeaderKeyword { CompName, AddressWidth, Depth, DataWidth, Radix, Default, Signed };

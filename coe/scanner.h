@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "coe/file_text.h"
 #include "coe/reporter.h"
 #include "coe/scanned_file.h"
+#include "memread/file_text.h"
 
 namespace coe {
 

@@ -62,7 +62,7 @@ struct Outcome {
 
 // A message that begins "error on line N of file PATH" is about line N; any
 // other is about a line or the whole file, never a line past the file's end.
-void CheckLine(const coe::FileMessage& message, const std::string& path, std::size_t size) {
+void CheckLine(const memread::FileMessage& message, const std::string& path, std::size_t size) {
   if (message.text.empty() || message.line < 0 || static_cast<std::size_t>(message.line) > size + 1) std::abort();
   const std::string start = "error on line ";
   if (message.text.compare(0, start.size(), start) != 0) return;
@@ -70,9 +70,9 @@ void CheckLine(const coe::FileMessage& message, const std::string& path, std::si
   if (message.line == 0 || message.text.compare(0, prefix.size(), prefix) != 0) std::abort();
 }
 
-Outcome Read(const coe::CoeReadContext& context, std::size_t size) {
+Outcome Read(const memread::ReadContext& context, std::size_t size) {
   Outcome outcome;
-  outcome.contents = coe::ReadCoeFile(context, [&](const coe::FileMessage& message) {
+  outcome.contents = coe::ReadCoeFile(context, [&](const memread::FileMessage& message) {
     CheckLine(message, context.path, size);
     outcome.texts.push_back(std::to_string(message.line) + ": " + message.text);
   });
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Rewrite(fd, data, size);
   const std::uint32_t hash = Hash(data, size);
   const DialogFields& dialog = PickDialog(hash);
-  coe::CoeReadContext context;
+  memread::ReadContext context;
   context.path = "/proc/self/fd/" + std::to_string(fd);
   context.reservedName = "BRELT";
   context.addressWidth = dialog.addressWidth;

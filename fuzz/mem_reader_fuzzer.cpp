@@ -7,11 +7,11 @@
 #include <string>
 
 #include "fuzz/memory_file_fuzzing.h"
-#include "memformats/mem_reader.h"
+#include "mem/mem_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  coe::CoeReadContext context;
-  const auto contents = memfuzz::ReadTwice(memformats::ReadMemFile, data, size, context);
+  memread::ReadContext context;
+  const auto contents = memfuzz::ReadTwice(mem::ReadMemFile, data, size, context);
   if (!contents) return 0;
   if (contents->depthInUse != context.depth) std::abort();
   const std::size_t depth = std::stoul(context.depth);

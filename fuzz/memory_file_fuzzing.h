@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "coe/coe_reader.h"
-#include "coe/message_sink.h"
+#include "memread/message_sink.h"
 
 namespace memfuzz {
 
-using Reader = std::optional<coe::CoeFileContents> (*)(const coe::CoeReadContext&, const coe::MessageSink&);
+using Reader = std::optional<coe::CoeFileContents> (*)(const memread::ReadContext&, const memread::MessageSink&);
 
 struct DialogFields {
   const char* addressWidth;
@@ -50,12 +50,12 @@ inline ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
 
 struct Outcome {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<coe::FileMessage> messages;
+  std::vector<memread::FileMessage> messages;
 };
 
-inline Outcome Read(Reader reader, const coe::CoeReadContext& context) {
+inline Outcome Read(Reader reader, const memread::ReadContext& context) {
   Outcome outcome;
-  outcome.contents = reader(context, [&](const coe::FileMessage& message) { outcome.messages.push_back(message); });
+  outcome.contents = reader(context, [&](const memread::FileMessage& message) { outcome.messages.push_back(message); });
   return outcome;
 }
 
@@ -71,7 +71,7 @@ inline bool SameContents(const coe::CoeFileContents& a, const coe::CoeFileConten
          a.initValues == b.initValues;
 }
 
-inline bool SameMessages(const std::vector<coe::FileMessage>& a, const std::vector<coe::FileMessage>& b) {
+inline bool SameMessages(const std::vector<memread::FileMessage>& a, const std::vector<memread::FileMessage>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const auto& x, const auto& y) { return x.line == y.line && x.text == y.text; });
 }
@@ -95,7 +95,7 @@ inline void Rewrite(int fd, const std::uint8_t* data, std::size_t size) {
 // Reads the input twice, checks what every reader promises and returns the
 // whole-block read's contents for the target's own checks.
 inline std::optional<coe::CoeFileContents> ReadTwice(Reader reader, const std::uint8_t* data, std::size_t size,
-                                                     coe::CoeReadContext& context) {
+                                                     memread::ReadContext& context) {
   const int fd = MemoryFile();
   Rewrite(fd, data, size);
   const std::uint32_t hash = Hash(data, size);
@@ -109,7 +109,7 @@ inline std::optional<coe::CoeFileContents> ReadTwice(Reader reader, const std::u
   Outcome whole = Read(reader, context);
   if (whole.contents.has_value() != whole.messages.empty()) std::abort();
   if (!whole.contents) {
-    const coe::FileMessage& message = whole.messages.front();
+    const memread::FileMessage& message = whole.messages.front();
     if (whole.messages.size() != 1 || message.line < 0 || message.text.empty()) std::abort();
     const std::string prefix = "error on line " + std::to_string(message.line) + " of file " + context.path + "\n";
     if (message.line > 0 && message.text.compare(0, prefix.size(), prefix) != 0) std::abort();

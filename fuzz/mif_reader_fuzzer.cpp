@@ -8,11 +8,11 @@
 #include <string>
 
 #include "fuzz/memory_file_fuzzing.h"
-#include "memformats/mif_reader.h"
+#include "mif/mif_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  coe::CoeReadContext context;
-  const auto contents = memfuzz::ReadTwice(memformats::ReadMifFile, data, size, context);
+  memread::ReadContext context;
+  const auto contents = memfuzz::ReadTwice(mif::ReadMifFile, data, size, context);
   if (!contents) return 0;
   const int dataWidth = std::atoi(contents->dataWidth.value.c_str());
   const int depth = std::atoi(contents->depthInUse.c_str());

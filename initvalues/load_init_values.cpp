@@ -34,7 +34,7 @@ void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std
 
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename) {
   const auto& state = dialog.state;
-  const coe::CoeReadContext context{
+  const memread::ReadContext context{
       .path = localFilename,
       .reservedName = state.ReservedName,
       .addressWidth = state.AddressWidth,
@@ -46,7 +46,7 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = memformats::ReadMemoryFile(context, [&](const coe::FileMessage& message) {
+  const auto contents = memformats::ReadMemoryFile(context, [&](const memread::FileMessage& message) {
     dialog.platform.FileMessageBox(dialog.variant.AppTitle, message.text, message.line);
   });
   if (!contents) return false;
@@ -66,7 +66,7 @@ void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
     // Remembered before the file is read, whatever the reader then decides.
     state.CoeFileName = path;
     ParseMemCoeFile(dialog, path);
-  } catch (const coe::CoeReadFailure& failure) {
+  } catch (const memread::ReadFailure& failure) {
     ReportFailure(dialog, failure.errorNumber, failure.what());
   } catch (const std::exception& failure) {
     ReportFailure(dialog, kInternalErrorNumber, failure.what());

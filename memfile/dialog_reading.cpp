@@ -26,7 +26,7 @@ class MemfilePlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus status) override { ended = status; }
 
-  std::vector<coe::FileMessage> boxes;
+  std::vector<memread::FileMessage> boxes;
   std::optional<toolkit::ExitStatus> ended;
 
  private:
@@ -54,7 +54,7 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
 
 // The message without the "error on line N of file PATH" line that names
 // the line it is about.
-coe::FileMessage WithoutLinePrefix(const coe::FileMessage& box, const std::string& path) {
+memread::FileMessage WithoutLinePrefix(const memread::FileMessage& box, const std::string& path) {
   const std::string prefix = "error on line " + std::to_string(box.line) + " of file " + path + "\n";
   if (box.line == 0 || !box.text.starts_with(prefix)) return box;
   return {box.line, box.text.substr(prefix.size())};

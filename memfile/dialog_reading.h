@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "coe/message_sink.h"
 #include "memfile/command_line.h"
 #include "memorymodel/memory_dialog_state.h"
+#include "memread/message_sink.h"
 
 namespace memfile {
 
@@ -19,7 +19,7 @@ struct FileReading {
   // The boxes the dialog showed, each with the line of the file it is about
   // (0 for none); a message that names its line in an "error on line N of
   // file PATH" first line has that line taken off.
-  std::vector<coe::FileMessage> messages;
+  std::vector<memread::FileMessage> messages;
   memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
 };
 

@@ -18,7 +18,7 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
   return addresses;
 }
 
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<coe::FileMessage>& messages) {
+void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages) {
   for (const auto& message : messages) {
     out << path << ':';
     if (message.line > 0) out << message.line << ':';
@@ -38,9 +38,9 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
   return state.Depth + " words of " + state.DataWidth + " bits, " + RadixWord(state);
 }
 
-memformats::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
-  using Radix = memformats::MemoryImage::Radix;
-  memformats::MemoryImage image;
+memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
+  using Radix = memread::MemoryImage::Radix;
+  memread::MemoryImage image;
   image.name = state.ComponentName;
   image.addressWidth = state.AddressWidth;
   image.dataWidth = state.DataWidth;

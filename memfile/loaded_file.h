@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "memfile/dialog_reading.h"
-#include "memformats/memory_image.h"
+#include "memread/memory_image.h"
 
 namespace memfile {
 
@@ -18,12 +18,12 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state);
 
 // "FILE:LINE: message" for each message, its line feeds written "; "; a
 // message about no line is "FILE: message".
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<coe::FileMessage>& messages);
+void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages);
 
 // "DEPTH words of WIDTH bits, RADIX".
 std::string Shape(const memorymodel::MemoryDialogState& state);
 
 // The dialog's contents apart from any file format.
-memformats::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state);
+memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state);
 
 }  // namespace memfile

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "memformats/digits.h"
+#include "memread/digits.h"
 
 namespace memfile {
 
@@ -15,7 +15,7 @@ namespace {
 std::string HexToDecimal(const std::string& hex) {
   std::vector<int> digits{0};
   for (const char c : hex) {
-    int carry = memformats::DigitValue(c, 16);
+    int carry = memread::DigitValue(c, 16);
     for (int& digit : digits) {
       const int sum = digit * 16 + carry;
       digit = sum % 10;
@@ -34,7 +34,7 @@ std::string HexToDecimal(const std::string& hex) {
 std::string UnsignedDecimal(const std::string& value, bool radixIsHex, int dataWidth) {
   if (radixIsHex) return HexToDecimal(value);
   if (!value.starts_with('-')) return value;
-  return HexToDecimal(memformats::DecimalToHex(value, dataWidth));
+  return HexToDecimal(memread::DecimalToHex(value, dataWidth));
 }
 
 }  // namespace memfile

@@ -1,17 +1,18 @@
 #include "memformats/memory_file_reader.h"
 
+#include "mem/mem_reader.h"
 #include "memformats/file_format.h"
-#include "memformats/mem_reader.h"
-#include "memformats/mif_reader.h"
+#include "mif/mif_reader.h"
 
 namespace memformats {
 
-std::optional<coe::CoeFileContents> ReadMemoryFile(const coe::CoeReadContext& context, const coe::MessageSink& sink) {
+std::optional<coe::CoeFileContents> ReadMemoryFile(const memread::ReadContext& context,
+                                                   const memread::MessageSink& sink) {
   switch (FormatNamedBy(context.path).value_or(FileFormat::Coefficient)) {
     case FileFormat::Mif:
-      return ReadMifFile(context, sink);
+      return mif::ReadMifFile(context, sink);
     case FileFormat::Mem:
-      return ReadMemFile(context, sink);
+      return mem::ReadMemFile(context, sink);
     case FileFormat::Coefficient:
       break;
   }

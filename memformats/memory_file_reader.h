@@ -7,11 +7,12 @@
 #include <optional>
 
 #include "coe/coe_reader.h"
-#include "coe/message_sink.h"
+#include "memread/message_sink.h"
 
 namespace memformats {
 
 // What the chosen reader returns, says and throws.
-std::optional<coe::CoeFileContents> ReadMemoryFile(const coe::CoeReadContext& context, const coe::MessageSink& sink);
+std::optional<coe::CoeFileContents> ReadMemoryFile(const memread::ReadContext& context,
+                                                   const memread::MessageSink& sink);
 
 }  // namespace memformats

@@ -1,21 +1,21 @@
 #include "memformats/memory_file_writer.h"
 
-#include "memformats/coe_writer.h"
-#include "memformats/mem_writer.h"
-#include "memformats/mif_writer.h"
+#include "coe/coe_writer.h"
+#include "mem/mem_writer.h"
+#include "mif/mif_writer.h"
 
 namespace memformats {
 
-std::string MemoryFileText(FileFormat format, const MemoryImage& image) {
+std::string MemoryFileText(FileFormat format, const memread::MemoryImage& image) {
   switch (format) {
     case FileFormat::Mif:
-      return MifText(image);
+      return mif::MifText(image);
     case FileFormat::Mem:
-      return MemText(image);
+      return mem::MemText(image);
     case FileFormat::Coefficient:
       break;
   }
-  return CoeText(image);
+  return coe::CoeText(image);
 }
 
 }  // namespace memformats

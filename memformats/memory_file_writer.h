@@ -4,10 +4,10 @@
 #include <string>
 
 #include "memformats/file_format.h"
-#include "memformats/memory_image.h"
+#include "memread/memory_image.h"
 
 namespace memformats {
 
-std::string MemoryFileText(FileFormat format, const MemoryImage& image);
+std::string MemoryFileText(FileFormat format, const memread::MemoryImage& image);
 
 }  // namespace memformats

@@ -1,11 +1,10 @@
-// The block-wise runs, line-end counts and line-end searches against a plain
-// character-by-character reading, for every length and start around the block size, where a fault in the blocks'
+// The block-wise runs against a plain character-by-character reading, for
+// every length and start around the block size, where a fault in the blocks'
 // edges or in the tail after the last whole block would show.
 #include "coe/byte_runs.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -18,16 +17,6 @@ std::uint64_t PlainValueStarts(std::string_view run, bool afterSeparator) {
   for (const char c : run) {
     if (separatorBefore && !coe::IsDataSeparator(c)) ++count;
     separatorBefore = coe::IsDataSeparator(c);
-  }
-  return count;
-}
-
-std::uint64_t PlainLineEnds(std::string_view span, bool afterCarriageReturn) {
-  std::uint64_t count = 0;
-  bool carriageReturnBefore = afterCarriageReturn;
-  for (const char c : span) {
-    if (c == '\r' || (c == '\n' && !carriageReturnBefore)) ++count;
-    carriageReturnBefore = c == '\r';
   }
   return count;
 }
@@ -65,32 +54,6 @@ TEST(ByteRuns, ValueStartsAgreeWithAPlainCount) {
       }
     }
   }
-}
-
-TEST(ByteRuns, LineEndsAgreeWithAPlainReading) {
-  std::mt19937 random(11);
-  const std::string text = RandomText(random, 1000);
-  for (std::size_t start = 0; start < 70; ++start) {
-    for (std::size_t size = 0; start + size <= text.size(); size += start % 3 + 1) {
-      const std::string_view span = std::string_view(text).substr(start, size);
-      for (const bool after : {false, true}) {
-        ASSERT_EQ(coe::CountLineEnds(span, after), PlainLineEnds(span, after)) << start << " " << size;
-      }
-    }
-    // Every line end of the rest of the text in turn, from every position.
-    const std::string_view rest = std::string_view(text).substr(start);
-    coe::LineEndFinder finder(rest);
-    for (std::size_t from = 0; from <= rest.size(); ++from) {
-      ASSERT_EQ(finder.Next(from), std::min(rest.find_first_of("\r\n", from), rest.size())) << start << " " << from;
-    }
-  }
-  // Lines far longer than the masks reach, and a block without any line end.
-  const std::string longLines = std::string(300, 'x') + "\r" + std::string(500, 'y') + "\n" + std::string(200, 'z');
-  coe::LineEndFinder finder(longLines);
-  EXPECT_EQ(finder.Next(0), 300u);
-  EXPECT_EQ(finder.Next(301), 801u);
-  EXPECT_EQ(finder.Next(802), longLines.size());
-  EXPECT_EQ(coe::CountLineEnds(longLines, false), 2u);
 }
 
 TEST(ByteRuns, ValueStartsOfTypicalRuns) {

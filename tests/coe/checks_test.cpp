@@ -18,7 +18,7 @@ struct CheckCase {
   std::vector<std::string> messages;  // "{Pn}" stands for the prefix of line n; none: the file loads
 };
 
-void ExpectMessages(const std::vector<CheckCase>& cases, const coe::CoeReadContext& context = DialogContext("")) {
+void ExpectMessages(const std::vector<CheckCase>& cases, const memread::ReadContext& context = DialogContext("")) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.lines));
     const auto result = ReadLines(c.lines, context);
@@ -201,7 +201,7 @@ TEST(DataChecks, EveryValueAgainstTheRadix) {
 }
 
 TEST(DialogWidths, AnUnusableDialogWidthThatTheFileDoesNotReplaceIsReported) {
-  coe::CoeReadContext noAddressWidth = DialogContext("");
+  memread::ReadContext noAddressWidth = DialogContext("");
   noAddressWidth.addressWidth = "";
   noAddressWidth.depth = "---";
   ExpectMessages(
@@ -218,7 +218,7 @@ TEST(DialogWidths, AnUnusableDialogWidthThatTheFileDoesNotReplaceIsReported) {
       },
       noAddressWidth);
 
-  coe::CoeReadContext wideData = DialogContext("");
+  memread::ReadContext wideData = DialogContext("");
   wideData.dataWidth = "40";
   ExpectMessages(
       {
@@ -233,7 +233,7 @@ TEST(DialogWidths, AnUnusableDialogWidthThatTheFileDoesNotReplaceIsReported) {
       },
       wideData);
 
-  coe::CoeReadContext fraction = DialogContext("");
+  memread::ReadContext fraction = DialogContext("");
   fraction.addressWidth = "5.5";
   fraction.dataWidth = "8.5";
   ExpectMessages(

@@ -15,12 +15,12 @@ const rules::WidthTables& Tables() {
   return tables;
 }
 
-coe::MessageSink Collect(std::vector<coe::FileMessage>& messages) {
-  return [&messages](const coe::FileMessage& message) { messages.push_back(message); };
+memread::MessageSink Collect(std::vector<memread::FileMessage>& messages) {
+  return [&messages](const memread::FileMessage& message) { messages.push_back(message); };
 }
 
-coe::CoeReadContext DialogContext(const std::string& path) {
-  coe::CoeReadContext context;
+memread::ReadContext DialogContext(const std::string& path) {
+  memread::ReadContext context;
   context.path = path;
   context.reservedName = "BRELT";
   context.addressWidth = "5";
@@ -36,15 +36,15 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-ReadResult ReadLines(const std::vector<std::string>& lines, coe::CoeReadContext context) {
+ReadResult ReadLines(const std::vector<std::string>& lines, memread::ReadContext context) {
   return ReadBytes(CrLfLines(lines), std::move(context));
 }
 
-ReadResult ReadFile(const std::string& path, coe::CoeReadContext context) {
+ReadResult ReadFile(const std::string& path, memread::ReadContext context) {
   ReadResult result;
   result.path = path;
   context.path = path;
-  std::vector<coe::FileMessage> messages;
+  std::vector<memread::FileMessage> messages;
   result.contents = coe::ReadCoeFile(context, Collect(messages));
   for (const auto& message : messages) {
     result.messages.push_back(message.text);
@@ -53,7 +53,7 @@ ReadResult ReadFile(const std::string& path, coe::CoeReadContext context) {
   return result;
 }
 
-ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context) {
+ReadResult ReadBytes(const std::string& bytes, memread::ReadContext context) {
   const testsupport::TempFolder folder;
   return ReadFile(folder.Write("values.coe", bytes), std::move(context));
 }

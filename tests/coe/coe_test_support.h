@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "coe/coe_reader.h"
-#include "coe/message_sink.h"
+#include "memread/message_sink.h"
 #include "rules/width_tables.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,10 +17,10 @@ namespace coetest {
 const rules::WidthTables& Tables();
 
 // The dialog of brelt right after start-up: address width 5, depth 32, data width 8.
-coe::CoeReadContext DialogContext(const std::string& path);
+memread::ReadContext DialogContext(const std::string& path);
 
 // A sink that appends each message to the list.
-coe::MessageSink Collect(std::vector<coe::FileMessage>& messages);
+memread::MessageSink Collect(std::vector<memread::FileMessage>& messages);
 
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
@@ -30,10 +30,10 @@ struct ReadResult {
 };
 
 // Reads the file at the path, collecting its messages.
-ReadResult ReadFile(const std::string& path, coe::CoeReadContext context = DialogContext(""));
+ReadResult ReadFile(const std::string& path, memread::ReadContext context = DialogContext(""));
 // Writes the text as a file and reads it; lines are joined with CR LF.
-ReadResult ReadLines(const std::vector<std::string>& lines, coe::CoeReadContext context = DialogContext(""));
-ReadResult ReadBytes(const std::string& bytes, coe::CoeReadContext context = DialogContext(""));
+ReadResult ReadLines(const std::vector<std::string>& lines, memread::ReadContext context = DialogContext(""));
+ReadResult ReadBytes(const std::string& bytes, memread::ReadContext context = DialogContext(""));
 
 // Replaces every "{Pn}" in an expected message with the line prefix of line n.
 std::string Expand(const std::string& expected, const std::string& path);

@@ -26,16 +26,16 @@ using coetest::ReadFile;
 // Reads the path, which must fail with the given error, and checks that no
 // message was given and nothing was left open.
 void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
-                       coe::ReadFunction read = nullptr) {
+                       memread::ReadFunction read = nullptr) {
   SCOPED_TRACE(path);
-  std::vector<coe::FileMessage> messages;
-  coe::CoeReadContext context = DialogContext(path);
+  std::vector<memread::FileMessage> messages;
+  memread::ReadContext context = DialogContext(path);
   context.read = read;
   const int before = OpenDescriptors();
   try {
     coe::ReadCoeFile(context, coetest::Collect(messages));
     ADD_FAILURE() << "the file was read";
-  } catch (const coe::CoeReadFailure& failure) {
+  } catch (const memread::ReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, errorNumber);
     EXPECT_EQ(failure.what(), description);
   }
@@ -49,8 +49,8 @@ TEST(HostileFiles, APathReplacedByAPipeOrADeviceIsRefusedAtOnce) {
   const testsupport::TempFolder folder;
   const std::string pipe = folder.path() + "/values.coe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
-  ExpectReadFailure(pipe, EINVAL, coe::kNotARegularFile);
-  ExpectReadFailure("/dev/zero", EINVAL, coe::kNotARegularFile);
+  ExpectReadFailure(pipe, EINVAL, memread::kNotARegularFile);
+  ExpectReadFailure("/dev/zero", EINVAL, memread::kNotARegularFile);
   ExpectReadFailure(folder.path(), EISDIR, std::strerror(EISDIR));
 }
 
@@ -78,7 +78,7 @@ TEST(HostileFiles, AReadThatFailsPartWay) {
   // An interrupted read is tried again.
   readCalls = 0;
   failureErrno = EINTR;
-  coe::CoeReadContext context = DialogContext(path);
+  memread::ReadContext context = DialogContext(path);
   context.read = FailingSecondRead;
   const int before = OpenDescriptors();
   const auto result = ReadFile(path, context);
@@ -106,7 +106,7 @@ TEST(HostileFiles, AFileThatGrowsWhileItIsReadIsReadAsItWasWhenOpened) {
   growingFd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   ASSERT_GE(growingFd, 0) << std::strerror(errno);
   bytesRead = 0;
-  coe::CoeReadContext context = DialogContext(path);
+  memread::ReadContext context = DialogContext(path);
   context.read = GrowingRead;
   const auto result = ReadFile(path, context);
   ::close(growingFd);

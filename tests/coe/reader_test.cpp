@@ -226,15 +226,15 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
 
 TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
   const testsupport::TempFolder folder;
-  std::vector<coe::FileMessage> messages;
-  const coe::MessageSink sink = coetest::Collect(messages);
+  std::vector<memread::FileMessage> messages;
+  const memread::MessageSink sink = coetest::Collect(messages);
   const int before = OpenDescriptors();
 
   // A folder opens but cannot be read.
   try {
     coe::ReadCoeFile(DialogContext(folder.path()), sink);
     ADD_FAILURE() << "a folder was read";
-  } catch (const coe::CoeReadFailure& failure) {
+  } catch (const memread::ReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, EISDIR);
     EXPECT_STREQ(failure.what(), std::strerror(EISDIR));
   }
@@ -246,7 +246,7 @@ TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
   try {
     coe::ReadCoeFile(DialogContext(path), sink);
     ADD_FAILURE() << "a removed file was read";
-  } catch (const coe::CoeReadFailure& failure) {
+  } catch (const memread::ReadFailure& failure) {
     EXPECT_EQ(failure.errorNumber, ENOENT);
     EXPECT_STREQ(failure.what(), std::strerror(ENOENT));
   }
@@ -277,13 +277,13 @@ TEST(CoeReader, EachMessageIsAboutTheLineItNames) {
     EXPECT_EQ(ReadLines(c.lines).lines, c.messageLines);
   }
 
-  coe::CoeReadContext noAddressWidth = DialogContext("");
+  memread::ReadContext noAddressWidth = DialogContext("");
   noAddressWidth.addressWidth = "";
   EXPECT_EQ(ReadLines({"; about the dialog", "DEFAULT = 0"}, noAddressWidth).lines, std::vector<long>{0});
 }
 
 TEST(CoeReader, FallsBackToTheStandardTablesWhenGivenNone) {
-  coe::CoeReadContext context = DialogContext("");
+  memread::ReadContext context = DialogContext("");
   context.tables = nullptr;
   const auto result = ReadLines({"RADIX = 16", "DATAWIDTH = 12", "DEFAULT = FFF"}, context);
   EXPECT_TRUE(result.contents);

@@ -25,8 +25,8 @@ struct Scan {
 // Feeds each line in pieces that end at the given places (as read blocks may
 // end anywhere), or whole when there are none.
 Scan ScanLines(const std::vector<std::string>& lines, const std::vector<std::size_t>& pieceEnds = {}) {
-  std::vector<coe::FileMessage> messages;
-  const coe::MessageSink sink = coetest::Collect(messages);
+  std::vector<memread::FileMessage> messages;
+  const memread::MessageSink sink = coetest::Collect(messages);
   coe::Reporter reporter(sink, kPath);
   coe::Scanner scanner(reporter);
   for (const std::string_view line : lines) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "memformats/mem_reader.h"
-#include "memformats/mif_reader.h"
+#include "mem/mem_reader.h"
+#include "mif/mif_reader.h"
 #include "tests/coe/coe_test_support.h"
 
 namespace memformatstest {
@@ -18,14 +18,14 @@ ssize_t ShortRead(int fd, void* buffer, std::size_t size) {
   return ::read(fd, buffer, std::min(size, shortReadSize));
 }
 
-ReadResult ReadOnce(Reader reader, const coe::CoeReadContext& context) {
+ReadResult ReadOnce(Reader reader, const memread::ReadContext& context) {
   ReadResult result;
   result.path = context.path;
-  result.contents = reader(context, [&](const coe::FileMessage& message) { result.messages.push_back(message); });
+  result.contents = reader(context, [&](const memread::FileMessage& message) { result.messages.push_back(message); });
   return result;
 }
 
-bool SameMessages(const std::vector<coe::FileMessage>& a, const std::vector<coe::FileMessage>& b) {
+bool SameMessages(const std::vector<memread::FileMessage>& a, const std::vector<memread::FileMessage>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const auto& x, const auto& y) { return x.line == y.line && x.text == y.text; });
 }
@@ -34,7 +34,7 @@ bool SameMessages(const std::vector<coe::FileMessage>& a, const std::vector<coe:
 
 std::string ReadResult::Message(long line) const {
   if (messages.size() != 1 || contents) return "";
-  const coe::FileMessage& message = messages.front();
+  const memread::FileMessage& message = messages.front();
   EXPECT_EQ(message.line, line) << message.text;
   const std::string prefix = "error on line " + std::to_string(line) + " of file " + path + "\n";
   if (line == 0) return message.text;
@@ -43,9 +43,9 @@ std::string ReadResult::Message(long line) const {
 }
 
 ReadResult Read(Reader reader, const std::string& name, const std::string& bytes,
-                std::optional<coe::CoeReadContext> context) {
+                std::optional<memread::ReadContext> context) {
   const testsupport::TempFolder folder;
-  coe::CoeReadContext readContext = context ? *context : coetest::DialogContext("");
+  memread::ReadContext readContext = context ? *context : coetest::DialogContext("");
   readContext.path = folder.Write(name, bytes);
   ReadResult whole = ReadOnce(reader, readContext);
   EXPECT_EQ(whole.contents.has_value(), whole.messages.empty());
@@ -61,12 +61,12 @@ ReadResult Read(Reader reader, const std::string& name, const std::string& bytes
   return whole;
 }
 
-ReadResult ReadMif(const std::string& bytes, std::optional<coe::CoeReadContext> context) {
-  return Read(memformats::ReadMifFile, "values.mif", bytes, std::move(context));
+ReadResult ReadMif(const std::string& bytes, std::optional<memread::ReadContext> context) {
+  return Read(mif::ReadMifFile, "values.mif", bytes, std::move(context));
 }
 
-ReadResult ReadMem(const std::string& bytes, std::optional<coe::CoeReadContext> context) {
-  return Read(memformats::ReadMemFile, "values.mem", bytes, std::move(context));
+ReadResult ReadMem(const std::string& bytes, std::optional<memread::ReadContext> context) {
+  return Read(mem::ReadMemFile, "values.mem", bytes, std::move(context));
 }
 
 std::vector<std::string> Slots(const coe::CoeFileContents& contents, std::size_t count) {

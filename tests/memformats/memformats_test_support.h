@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "coe/coe_reader.h"
-#include "coe/message_sink.h"
+#include "memread/message_sink.h"
 
 namespace memformatstest {
 
-using Reader = std::optional<coe::CoeFileContents> (*)(const coe::CoeReadContext&, const coe::MessageSink&);
+using Reader = std::optional<coe::CoeFileContents> (*)(const memread::ReadContext&, const memread::MessageSink&);
 
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<coe::FileMessage> messages;
+  std::vector<memread::FileMessage> messages;
   std::string path;
 
   // The one message of a refused file, checked to be about `line`, with its
@@ -28,9 +28,9 @@ struct ReadResult {
 // The context is the dialog of brelt right after start-up (address width 5,
 // depth 32, data width 8) unless given.
 ReadResult Read(Reader reader, const std::string& name, const std::string& bytes,
-                std::optional<coe::CoeReadContext> context = std::nullopt);
-ReadResult ReadMif(const std::string& bytes, std::optional<coe::CoeReadContext> context = std::nullopt);
-ReadResult ReadMem(const std::string& bytes, std::optional<coe::CoeReadContext> context = std::nullopt);
+                std::optional<memread::ReadContext> context = std::nullopt);
+ReadResult ReadMif(const std::string& bytes, std::optional<memread::ReadContext> context = std::nullopt);
+ReadResult ReadMem(const std::string& bytes, std::optional<memread::ReadContext> context = std::nullopt);
 
 // The first `count` slots.
 std::vector<std::string> Slots(const coe::CoeFileContents& contents, std::size_t count);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "memformats/coe_writer.h"
-#include "memformats/mem_reader.h"
-#include "memformats/mem_writer.h"
-#include "memformats/memory_image.h"
-#include "memformats/mif_reader.h"
-#include "memformats/mif_writer.h"
+#include "coe/coe_writer.h"
+#include "mem/mem_reader.h"
+#include "mem/mem_writer.h"
+#include "memread/memory_image.h"
+#include "mif/mif_reader.h"
+#include "mif/mif_writer.h"
 #include "rules/depth_lists.h"
 #include "rules/number_text.h"
 #include "rules/width_tables.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using memformats::MemoryImage;
+using memread::MemoryImage;
 
 MemoryImage Image(const std::string& addressWidth, const std::string& depth, const std::string& dataWidth,
                   MemoryImage::Radix radix, const std::vector<std::string>& values) {
@@ -86,13 +86,13 @@ MemoryImage ReadMif(const std::string& text) {
 TEST(RoundTrip, CoefficientAndMemoryInitializationFilesKeepShapeRadixAndValues) {
   for (const auto& image : Images()) {
     SCOPED_TRACE(image.depth);
-    const MemoryImage fromCoe = ReadCoe(memformats::CoeText(image));
+    const MemoryImage fromCoe = ReadCoe(coe::CoeText(image));
     ExpectSameShapeRadixAndValues(fromCoe, image);
     EXPECT_EQ(fromCoe.name, image.name);
-    ExpectSameShapeRadixAndValues(ReadMif(memformats::MifText(image)), image);
+    ExpectSameShapeRadixAndValues(ReadMif(mif::MifText(image)), image);
     // Converted from one to the other and back.
-    ExpectSameShapeRadixAndValues(ReadCoe(memformats::CoeText(ReadMif(memformats::MifText(fromCoe)))), image);
-    ExpectSameShapeRadixAndValues(ReadMif(memformats::MifText(ReadCoe(memformats::CoeText(image)))), image);
+    ExpectSameShapeRadixAndValues(ReadCoe(coe::CoeText(ReadMif(mif::MifText(fromCoe)))), image);
+    ExpectSameShapeRadixAndValues(ReadMif(mif::MifText(ReadCoe(coe::CoeText(image)))), image);
   }
 }
 
@@ -103,7 +103,7 @@ TEST(RoundTrip, MemoryTextKeepsTheValuesAsTheirBitsInTheDataWidth) {
     context.addressWidth = image.addressWidth;
     context.dataWidth = image.dataWidth;
     context.depth = image.depth;
-    const auto result = memformatstest::ReadMem(memformats::MemText(image), context);
+    const auto result = memformatstest::ReadMem(mem::MemText(image), context);
     ASSERT_TRUE(result.contents) << result.messages.front().text;
     EXPECT_EQ(result.contents->depthInUse, image.depth);
     ASSERT_TRUE(result.contents->radixIsHex);

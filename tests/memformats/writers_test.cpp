@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "memformats/coe_writer.h"
-#include "memformats/mem_writer.h"
-#include "memformats/memory_image.h"
-#include "memformats/mif_writer.h"
+#include "coe/coe_writer.h"
+#include "mem/mem_writer.h"
+#include "memread/memory_image.h"
+#include "mif/mif_writer.h"
 
 namespace {
 
-using memformats::MemoryImage;
+using memread::MemoryImage;
 
 MemoryImage Image(MemoryImage::Radix radix, std::initializer_list<std::string> first) {
   MemoryImage image;
@@ -28,31 +28,28 @@ TEST(Writers, CoefficientFileHasTheHeaderTheDialogReadsAndOneValuePerAddress) {
   auto image = Image(MemoryImage::Radix::SignedDecimal, {"-1", "127", "0", "0", "5"});
   image.name = "Rom16";
   EXPECT_EQ(
-      memformats::CoeText(image),
+      coe::CoeText(image),
       "COMPNAME = Rom16;\r\nADDRESSWIDTH = 4;\r\nDEPTH = 16;\r\nDATAWIDTH = 8;\r\nRADIX = 10;\r\nSIGNED = TRUE;\r\n"
       "DATA =\r\n -1, 127, 0, 0, 5, 0, 0, 0,\r\n 0, 0, 0, 0, 0, 0, 0, 0;\r\n");
   image = Image(MemoryImage::Radix::Hex, {"FF"});
-  const std::string hex = memformats::CoeText(image);
+  const std::string hex = coe::CoeText(image);
   EXPECT_EQ(hex.substr(0, hex.find("DATA =")),
             "ADDRESSWIDTH = 4;\r\nDEPTH = 16;\r\nDATAWIDTH = 8;\r\nRADIX = 16;\r\n");  // no name, no SIGNED
-  EXPECT_NE(memformats::CoeText(Image(MemoryImage::Radix::UnsignedDecimal, {})).find("SIGNED = FALSE;"),
-            std::string::npos);
+  EXPECT_NE(coe::CoeText(Image(MemoryImage::Radix::UnsignedDecimal, {})).find("SIGNED = FALSE;"), std::string::npos);
 }
 
 TEST(Writers, MemoryInitializationFileGivesRunsOfEqualValuesAsRanges) {
-  EXPECT_EQ(memformats::MifText(Image(MemoryImage::Radix::UnsignedDecimal, {"1", "2", "2", "0", "0", "3"})),
+  EXPECT_EQ(mif::MifText(Image(MemoryImage::Radix::UnsignedDecimal, {"1", "2", "2", "0", "0", "3"})),
             "WIDTH = 8;\nDEPTH = 16;\nADDRESS_RADIX = UNS;\nDATA_RADIX = UNS;\nCONTENT BEGIN\n"
             "  0 : 1;\n  [1..2] : 2;\n  [3..4] : 0;\n  5 : 3;\n  [6..15] : 0;\nEND;\n");
-  EXPECT_NE(memformats::MifText(Image(MemoryImage::Radix::SignedDecimal, {})).find("DATA_RADIX = DEC;"),
-            std::string::npos);
-  EXPECT_NE(memformats::MifText(Image(MemoryImage::Radix::Hex, {})).find("DATA_RADIX = HEX;"), std::string::npos);
+  EXPECT_NE(mif::MifText(Image(MemoryImage::Radix::SignedDecimal, {})).find("DATA_RADIX = DEC;"), std::string::npos);
+  EXPECT_NE(mif::MifText(Image(MemoryImage::Radix::Hex, {})).find("DATA_RADIX = HEX;"), std::string::npos);
 }
 
 TEST(Writers, MemoryTextHasOneHexadecimalWordPerAddress) {
-  const std::string hex = memformats::MemText(Image(MemoryImage::Radix::Hex, {"FF", "1A"}));
+  const std::string hex = mem::MemText(Image(MemoryImage::Radix::Hex, {"FF", "1A"}));
   EXPECT_EQ(hex, "FF\n1A\n" + std::string("0\n") + "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
-  const std::string decimal =
-      memformats::MemText(Image(MemoryImage::Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
+  const std::string decimal = mem::MemText(Image(MemoryImage::Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
   EXPECT_EQ(decimal.substr(0, 14), "FF\n80\n7F\n12C\n0");
 }
 

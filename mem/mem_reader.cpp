@@ -1,0 +1,35 @@
+#include "mem/mem_reader.h"
+
+#include "mem/mem_scanner.h"
+#include "memread/digits.h"
+#include "memread/file_stream.h"
+#include "memread/file_text.h"
+#include "memread/refusal.h"
+
+namespace mem {
+
+std::optional<coe::CoeFileContents> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
+  memread::Refusal refusal(context.path);
+  // The dialog shows "---" as its depth while its address width is illegal.
+  const auto depth = memread::DigitsValue(context.depth, 10);
+  if (!depth || *depth == 0 || *depth > static_cast<std::uint32_t>(kMostMemValues)) {
+    refusal.OfFile("no depth in file and illegal depth " + memread::Quoted(memread::FileText(context.depth)) +
+                   " in dialog");
+  } else {
+    MemScanner scanner(*depth, refusal);
+    memread::StreamFile(context, scanner);  // closed before the message is shown
+    if (!refusal.refused()) {
+      coe::CoeFileContents contents;
+      contents.depthInUse = std::to_string(*depth);
+      // Hexadecimal values are signed as in a coefficient file without a SIGNED statement.
+      contents.radixIsHex = true;
+      contents.valuesSigned = true;
+      contents.initValues = scanner.values();
+      return contents;
+    }
+  }
+  if (sink) sink(*refusal.message());
+  return std::nullopt;
+}
+
+}  // namespace mem

@@ -1,0 +1,132 @@
+#include "mem/mem_scanner.h"
+
+#include <optional>
+
+#include "memread/digits.h"
+#include "memread/file_text.h"
+#include "rules/number_text.h"
+
+namespace mem {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The digits of a hexadecimal word, upper case, without the underscores that
+// may stand between them (as in hardware description language numbers); none
+// when the word is not such a number.
+std::optional<std::string> HexDigits(std::string_view word) {
+  if (word.empty() || memread::DigitValue(word.front(), 16) < 0) return std::nullopt;
+  std::string digits;
+  for (const char c : word) {
+    if (c == '_') continue;
+    if (memread::DigitValue(c, 16) < 0) return std::nullopt;
+    digits += rules::ascii::UpperCase(c);
+  }
+  return digits;
+}
+
+}  // namespace
+
+MemScanner::MemScanner(std::uint32_t depth, memread::Refusal& refusal) : refusal_(refusal), depth_(depth) {
+  values_.fill("0");
+}
+
+void MemScanner::Feed(char c) {
+  switch (mode_) {
+    case Mode::LineComment:
+      if (c == '\n') mode_ = Mode::Words;
+      break;
+    case Mode::BlockComment:
+      if (afterStar_ && c == '/') mode_ = Mode::Words;
+      afterStar_ = c == '*';
+      break;
+    case Mode::Words:
+      FeedWord(c);
+      break;
+  }
+  if (c == '\n') ++line_;
+}
+
+void MemScanner::FeedWord(char c) {
+  if (pendingSlash_) {
+    pendingSlash_ = false;
+    if (c == '/' || c == '*') {
+      EndWord();
+      mode_ = c == '/' ? Mode::LineComment : Mode::BlockComment;
+      afterStar_ = false;
+      commentLine_ = line_;
+      return;
+    }
+    Append('/');
+  }
+  if (IsBlank(c)) {
+    EndWord();
+  } else if (c == '/') {
+    pendingSlash_ = true;
+  } else {
+    Append(c);
+  }
+}
+
+void MemScanner::Append(char c) {
+  if (word_.Empty()) wordLine_ = line_;
+  word_.Append(c);
+  if (word_.OverLong()) refusal_.TooLong(wordLine_, word_);
+}
+
+void MemScanner::EndWord() {
+  if (word_.Empty() || refusal_.refused()) return;
+  if (word_.Kept().front() == '@') {
+    TakeAddress();
+  } else {
+    TakeValue();
+  }
+  word_.Clear();
+}
+
+void MemScanner::TakeAddress() {
+  const auto digits = HexDigits(std::string_view(word_.Kept()).substr(1));
+  if (!digits) {
+    refusal_.AtLine(wordLine_, "illegal address " + memread::Quoted(word_) + " (must be hexadecimal)");
+    return;
+  }
+  const std::uint32_t address = *memread::DigitsValue(*digits, 16);
+  if (address >= depth_) {
+    refusal_.AtLine(wordLine_,
+                    "address " + memread::Quoted(word_) + " is beyond the last address " + LastAddressText());
+    return;
+  }
+  next_ = address;
+}
+
+void MemScanner::TakeValue() {
+  const auto digits = HexDigits(word_.Kept());
+  if (!digits) {
+    refusal_.AtLine(wordLine_, "illegal value " + memread::Quoted(word_) + " (must be hexadecimal)");
+  } else if (next_ >= depth_) {
+    refusal_.AtLine(wordLine_, "value " + memread::Quoted(word_) + " falls at address " +
+                                   memread::DigitsText(next_, 16) + ", beyond the last address " + LastAddressText());
+  } else if (++count_ > kMostMemValues) {
+    refusal_.AtLine(wordLine_, "more than " + std::to_string(kMostMemValues) + " values in file");
+  } else {
+    values_[next_++] = rules::TruncateLeadingZerosAndSpaces(*digits);
+  }
+}
+
+std::string MemScanner::LastAddressText() const {
+  return memread::DigitsText(depth_ - 1, 16) + " (depth " + std::to_string(depth_) + ")";
+}
+
+void MemScanner::EndFile() {
+  if (mode_ == Mode::BlockComment) {
+    refusal_.AtLine(commentLine_, "comment begun with \"/*\" is not closed");
+    return;
+  }
+  if (pendingSlash_) Append('/');
+  EndWord();
+}
+
+}  // namespace mem

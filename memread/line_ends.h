@@ -1,0 +1,35 @@
+// Line ends in the blocks of a file: a carriage return followed by a line
+// feed, a lone carriage return and a lone line feed each end a line. Found and
+// counted 64 bytes at a time on masks (memread/byte_masks.h), for comments
+// and other text that a reader passes over whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace memread {
+
+// The number of line ends in a span of text: a carriage return followed by a
+// line feed, a lone carriage return and a lone line feed each count once.
+// afterCarriageReturn: the byte before the span was a carriage return, so
+// that a line feed at its start is the second half of a line end counted
+// already.
+std::uint64_t CountLineEnds(std::string_view span, bool afterCarriageReturn);
+
+// Finds the line ends of one block in rising order: the position of the first
+// carriage return or line feed at or after a position.
+class LineEndFinder {
+ public:
+  explicit LineEndFinder(std::string_view block) : block_(block) {}
+
+  // The first line end at or after `from`, or the block's size when there is none.
+  std::size_t Next(std::size_t from);
+
+ private:
+  std::string_view block_;
+  std::size_t chunk_ = SIZE_MAX;  // where the 64 bytes of chunkEnds_ begin
+  std::uint64_t chunkEnds_ = 0;   // bit k: byte chunk_ + k is a line end
+};
+
+}  // namespace memread

@@ -1,0 +1,102 @@
+// Reads the tokens of a memory initialization file: the header statements
+// WIDTH, DEPTH, ADDRESS_RADIX and DATA_RADIX, then CONTENT BEGIN, the entries
+// and END;. Judges each statement and entry as it is read and refuses the
+// file at the first problem.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "coe/coe_reader.h"
+#include "memread/file_text.h"
+#include "memread/refusal.h"
+#include "mif/mif_tokenizer.h"
+
+namespace mif {
+
+// The radixes a file may name for its addresses and its values.
+enum class MifRadix { Bin, Oct, Dec, Hex, Uns };
+
+class MifParser : public MifTokenSink {
+ public:
+  MifParser(const memread::ReadContext& context, memread::Refusal& refusal);
+
+  void Take(const MifToken& token) override;
+  void EndFile(long lastLine) override;
+
+  // What the dialog applies; for a file that has ended unrefused.
+  coe::CoeFileContents Contents() const;
+
+ private:
+  // What the next token may be; Expected() in mif_parser.cpp says each, in this order.
+  enum class Expect {
+    // The header.
+    Keyword,
+    Equals,
+    HeaderValue,
+    HeaderEnd,
+    Begin,
+    // An entry's addresses.
+    Entry,
+    Colon,
+    RangeFirst,
+    RangeDots,
+    RangeLast,
+    RangeClose,
+    RangeColon,
+    // Its values; the end.
+    FirstValue,
+    MoreValues,
+    EndSemicolon,
+    Nothing,
+  };
+  enum class Keyword { Width, Depth, AddressRadix, DataRadix };
+
+  void Unexpected(const MifToken& token);
+  void TakeKeyword(const MifToken& token);
+  void TakeHeaderValue(const MifToken& token);
+  void TakeWidth(const MifToken& token);
+  void TakeDepth(const MifToken& token);
+  void TakeEntryStart(const MifToken& token);
+  void TakeValue(const MifToken& token);
+  void MarkRangeGiven(long line);
+  void FillRange();
+  // The address a word gives, when it is one within the depth; else refuses.
+  std::optional<std::uint32_t> Address(const MifToken& token);
+  // The value as the dialog stores it, when the word is one of the data radix; else refuses.
+  std::optional<std::string> Value(const MifToken& token);
+  std::string LastAddressText() const;
+  std::string AddressText(std::uint32_t address) const;
+  std::string RangeText() const;
+
+  const memread::ReadContext& context_;
+  memread::Refusal& refusal_;
+  Expect expect_ = Expect::Keyword;
+
+  // The header: the last statement of each keyword counts.
+  Keyword keyword_ = Keyword::Width;
+  long keywordLine_ = 0;
+  long widthLine_ = 0;
+  long depthLine_ = 0;
+  int dataWidth_ = 0;
+  std::uint32_t depth_ = 0;
+  int addressWidth_ = 0;
+  // Without a radix statement, addresses and values are hexadecimal.
+  MifRadix addressRadix_ = MifRadix::Hex;
+  MifRadix dataRadix_ = MifRadix::Hex;
+
+  // The entry being read: "a : v ...;" or "[a..b] : v ...;".
+  bool isRange_ = false;
+  std::uint32_t first_ = 0;
+  std::uint32_t last_ = 0;
+  std::uint32_t next_ = 0;  // where the next value of "a : v ..." goes
+  memread::FileText firstText_, lastText_;
+  std::vector<std::string> rangeValues_;  // at most the range's length
+
+  std::array<std::string, 256> values_;
+  std::array<long, 256> givenOnLine_{};  // 0: not given yet
+};
+
+}  // namespace mif

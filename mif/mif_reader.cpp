@@ -1,0 +1,22 @@
+#include "mif/mif_reader.h"
+
+#include "memread/file_stream.h"
+#include "memread/refusal.h"
+#include "mif/mif_parser.h"
+#include "mif/mif_tokenizer.h"
+
+namespace mif {
+
+std::optional<coe::CoeFileContents> ReadMifFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
+  memread::Refusal refusal(context.path);
+  MifParser parser(context, refusal);
+  MifTokenizer tokenizer(parser, refusal);
+  memread::StreamFile(context, tokenizer);  // closed before the message is shown
+  if (refusal.refused()) {
+    if (sink) sink(*refusal.message());
+    return std::nullopt;
+  }
+  return parser.Contents();
+}
+
+}  // namespace mif

@@ -1,0 +1,262 @@
+#include "mif/mif_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "tests/coe/coe_test_support.h"
+#include "tests/memformats/memformats_test_support.h"
+
+namespace {
+
+using memformatstest::ReadMif;
+using memformatstest::Slots;
+
+// A file of 32 words of 8 bits with the given radix statements; its entries start on line 4 + the radix lines.
+std::string Mif(const std::string& entries, const std::string& radixes = "") {
+  return "WIDTH = 8;\nDEPTH = 32;\n" + radixes + "CONTENT BEGIN\n" + entries + "\nEND;\n";
+}
+
+TEST(MifReader, LoadsHeaderCommentsAndEveryKindOfEntry) {
+  const auto result = ReadMif(
+      "-- a small table\n"
+      "% a block comment\n"
+      "  over two lines %\n"
+      "width = 8;\n"
+      "Depth=64;\n"
+      "ADDRESS_RADIX = DEC; data_radix = hex;\n"
+      "content\n"
+      "begin\n"
+      "  0 : ff;\n"
+      "  1 : 01 2 0a;        -- addresses 1, 2 and 3\n"
+      "  [4..7] : 5;\n"
+      "  [8..12] : A b;      % repeated: A B A B A %\n"
+      "  63 : 7f;\n"
+      "End;\n"
+      "-- nothing but comments after the end\n");
+  ASSERT_TRUE(result.contents);
+  const auto& contents = *result.contents;
+  EXPECT_EQ(contents.dataWidth.line, 4);
+  EXPECT_EQ(contents.dataWidth.keyword, "WIDTH");
+  EXPECT_EQ(contents.dataWidth.value, "8");
+  EXPECT_EQ(contents.depth.line, 5);
+  EXPECT_EQ(contents.depth.value, "64");
+  EXPECT_EQ(contents.addressWidth.line, 5);
+  EXPECT_EQ(contents.addressWidth.value, "6");
+  EXPECT_EQ(contents.depthInUse, "64");
+  EXPECT_FALSE(contents.compName.given());
+  EXPECT_FALSE(contents.defaultValue.given());
+  EXPECT_TRUE(contents.radixIsHex);
+  EXPECT_EQ(Slots(contents, 14),
+            (std::vector<std::string>{"FF", "1", "2", "A", "5", "5", "5", "5", "A", "B", "A", "B", "A", "0"}));
+  EXPECT_EQ(contents.initValues[62], "0");
+  EXPECT_EQ(contents.initValues[63], "7F");
+  EXPECT_EQ(contents.initValues[64], "0");
+}
+
+TEST(MifReader, AByteOrderMarkAtTheStartIsPassedOver) {
+  const auto result = ReadMif(
+      "\xEF\xBB\xBF"
+      "WIDTH = 8;\r\nDEPTH = 16;\r\nCONTENT BEGIN\r\n0 : 1F;\r\nEND;\r\n");
+  ASSERT_TRUE(result.contents) << result.Message(1);
+  EXPECT_EQ(result.contents->initValues[0], "1F");
+  EXPECT_EQ(result.contents->dataWidth.line, 1);
+}
+
+TEST(MifReader, DataRadixSetsHowValuesAreStored) {
+  struct Case {
+    std::string radixStatement;
+    std::string values;
+    std::vector<std::string> stored;
+    bool hex;
+    bool isSigned;
+  };
+  const Case cases[] = {
+      {"DATA_RADIX = BIN;", "101 0000 11111111 0001000000001", {"5", "0", "FF", "201"}, true, true},
+      {"DATA_RADIX = OCT;", "777 017 0 1234567", {"1FF", "F", "0", "53977"}, true, true},
+      {"DATA_RADIX = HEX;", "0aB 00 FfFf 7", {"AB", "0", "FFFF", "7"}, true, true},
+      {"", "10 0a b 0", {"10", "A", "B", "0"}, true, true},  // hexadecimal unless stated
+      {"DATA_RADIX = DEC;", "-5 007 -0 -0128", {"-5", "7", "0", "-128"}, false, true},
+      {"DATA_RADIX = uns;", "255 0300 0 1", {"255", "300", "0", "1"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radixStatement);
+    const auto result = ReadMif(Mif("0 : " + c.values + ";", c.radixStatement + "\n"));
+    ASSERT_TRUE(result.contents) << result.Message(5);
+    EXPECT_EQ(Slots(*result.contents, 5),
+              (std::vector<std::string>{c.stored[0], c.stored[1], c.stored[2], c.stored[3], "0"}));
+    EXPECT_EQ(result.contents->radixIsHex, c.hex);
+    EXPECT_EQ(result.contents->valuesSigned, c.isSigned);
+  }
+}
+
+TEST(MifReader, AddressRadixReadsAddresses) {
+  struct Case {
+    std::string radix;
+    std::string address;
+    std::size_t slot;
+  };
+  const Case cases[] = {
+      {"ADDRESS_RADIX = BIN;", "1010", 10}, {"ADDRESS_RADIX = OCT;", "17", 15}, {"ADDRESS_RADIX = DEC;", "012", 12},
+      {"ADDRESS_RADIX = UNS;", "31", 31},   {"ADDRESS_RADIX = HEX;", "1f", 31}, {"", "1F", 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radix + " " + c.address);
+    const auto result = ReadMif(Mif(c.address + " : 9;", c.radix + "\n"));
+    ASSERT_TRUE(result.contents) << result.Message(5);
+    EXPECT_EQ(result.contents->initValues[c.slot], "9");
+  }
+}
+
+TEST(MifReader, DepthSelectsTheSmallestAddressWidthWhoseListHoldsIt) {
+  const std::pair<std::string, std::string> cases[] = {{"16", "4"},  {"32", "5"},  {"48", "6"},
+                                                       {"64", "6"},  {"80", "7"},  {"128", "7"},
+                                                       {"144", "8"}, {"256", "8"}, {"0064", "6"}};
+  for (const auto& [depth, addressWidth] : cases) {
+    SCOPED_TRACE(depth);
+    const auto result = ReadMif("WIDTH = 31;\nDEPTH = " + depth + ";\nCONTENT BEGIN\nEND;");
+    ASSERT_TRUE(result.contents) << result.Message(2);
+    EXPECT_EQ(result.contents->addressWidth.value, addressWidth);
+    EXPECT_EQ(result.contents->depth.value, std::to_string(std::stoi(depth)));
+    EXPECT_EQ(result.contents->depthInUse, std::to_string(std::stoi(depth)));
+    EXPECT_EQ(result.contents->dataWidth.value, "31");
+  }
+}
+
+TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
+  struct Case {
+    std::string file;
+    long line;
+    std::string message;
+  };
+  const std::string beyond = "is beyond the last address 1F (depth 32)";
+  const std::string falls = "falls at address 20, beyond the last address 1F (depth 32)";
+  const Case cases[] = {
+      // What is missing is reported where the file ends, or at CONTENT.
+      {"", 1, "unexpected end of file (expected a header statement or \"CONTENT\")"},
+      {"WIDTH = 8;\nDEPTH = 32;\n\n", 3, "unexpected end of file (expected a header statement or \"CONTENT\")"},
+      {"WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n0 : 1;\n", 4,
+       "unexpected end of file (expected an address, \"[\" or \"END\")"},
+      {"WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\nEND", 4, "unexpected end of file (expected \";\")"},
+      {"DEPTH = 32;\nCONTENT BEGIN END;", 2, "no WIDTH statement before CONTENT"},
+      {"WIDTH = 8;\n\nCONTENT BEGIN END;", 3, "no DEPTH statement before CONTENT"},
+      {"WIDTH = 8;\nDEPTH = 32;\nDEPTH = 40;\nCONTENT BEGIN END;", 3,
+       "illegal depth \"40\" specified (depth must be a multiple of 16 from 16 through 256)"},
+      // The header.
+      {"WIDTH = 1;", 1, "illegal width \"1\" specified (legal range is 2 through 31 bits)"},
+      {"WIDTH = 32;", 1, "illegal width \"32\" specified (legal range is 2 through 31 bits)"},
+      {"WIDTH = 8x;", 1, "illegal width \"8x\" specified (must be an unsigned integer)"},
+      {"WIDTH = -8;", 1, "illegal width \"-8\" specified (must be an unsigned integer)"},
+      {"DEPTH = 0;", 1, "illegal depth \"0\" specified (depth must be a multiple of 16 from 16 through 256)"},
+      {"DEPTH = 272;", 1, "illegal depth \"272\" specified (depth must be a multiple of 16 from 16 through 256)"},
+      {"DEPTH = 99999999999999999999;", 1,
+       "illegal depth \"99999999999999999999\" specified (depth must be a multiple of 16 from 16 through 256)"},
+      {"DEPTH = 0x20;", 1, "illegal depth \"0x20\" specified (must be an unsigned integer)"},
+      {"DATA_RADIX = SIGNED;", 1, "illegal radix \"SIGNED\" (radix must be BIN, OCT, DEC, HEX or UNS)"},
+      {"WIDHT = 8;", 1, "unknown keyword \"WIDHT\""},
+      {"WIDTH 8;", 1, "unexpected \"8\" (expected \"=\")"},
+      {"WIDTH = ;", 1, "unexpected \";\" (expected a value)"},
+      {"WIDTH = 8\nDEPTH = 32;", 2, "unexpected \"DEPTH\" (expected \";\")"},
+      {"= 8;", 1, "unexpected \"=\" (expected a header statement or \"CONTENT\")"},
+      {"WIDTH = 8;\nDEPTH = 32;\nCONTENT\n0 : 1;", 4, "unexpected \"0\" (expected \"BEGIN\")"},
+      // Entries.
+      {Mif("0 1;"), 4, "unexpected \"1\" (expected \":\")"},
+      {Mif("[0..3 : 1;"), 4, "unexpected \":\" (expected \"]\")"},
+      {Mif("[0.3] : 1;"), 4, "unexpected \".\" (expected \"..\")"},
+      {Mif("[0 3] : 1;"), 4, "unexpected \"3\" (expected \"..\")"},
+      {Mif("[0..] : 1;"), 4, "unexpected \"]\" (expected an address)"},
+      {Mif("[0..3] 1;"), 4, "unexpected \"1\" (expected \":\")"},
+      {Mif("0 : ;"), 4, "unexpected \";\" (expected a value)"},
+      {Mif("0 : 1 : 2;"), 4, "unexpected \":\" (expected a value or \";\")"},
+      {Mif("0 : 1;\n= 2;"), 5, "unexpected \"=\" (expected an address, \"[\" or \"END\")"},
+      {Mif("") + "0 : 1;", 6, "unexpected \"0\" (expected nothing after \"END;\")"},
+      // Addresses and values.
+      {Mif("1G : 1;"), 4, "illegal address \"1G\" for radix HEX"},
+      {Mif("-1 : 1;", "ADDRESS_RADIX = DEC;\n"), 5, "illegal address \"-1\" for radix DEC"},
+      {Mif("20 : 1;"), 4, "address \"20\" " + beyond},
+      {Mif("32 : 1;", "ADDRESS_RADIX = UNS;\n"), 5, "address \"32\" is beyond the last address 31 (depth 32)"},
+      {Mif("100000 : 1;", "ADDRESS_RADIX = BIN;\n"), 5,
+       "address \"100000\" is beyond the last address 11111 (depth 32)"},
+      {Mif("[10..FFFFFFFFFFFFFFFFFFFF] : 1;"), 4, "address \"FFFFFFFFFFFFFFFFFFFF\" " + beyond},
+      {Mif("1E : 1 2\n 3;"), 5, "value \"3\" " + falls},
+      {Mif("[8..3] : 1;"), 4, "illegal address range \"[8..3]\" (first address greater than last)"},
+      {Mif("[0..1] : 1 2 3;"), 4, "more values than the 2 addresses of range \"[0..1]\""},
+      {Mif("0 : 0x1F;"), 4, "illegal value \"0x1F\" for radix HEX"},
+      {Mif("0 : 102;", "DATA_RADIX = BIN;\n"), 5, "illegal value \"102\" for radix BIN"},
+      {Mif("0 : 8;", "DATA_RADIX = OCT;\n"), 5, "illegal value \"8\" for radix OCT"},
+      {Mif("0 : 5-3;", "DATA_RADIX = DEC;\n"), 5, "illegal value \"5-3\" for radix DEC"},
+      {Mif("0 : -;", "DATA_RADIX = DEC;\n"), 5, "illegal value \"-\" for radix DEC"},
+      {Mif("0 : -5;", "DATA_RADIX = UNS;\n"), 5, "illegal value \"-5\" for radix UNS"},
+      // Each address once.
+      {Mif("0 : 1;\n[0..3] : 2;"), 5, "address 0 is given twice (first on line 4)"},
+      {Mif("0 : 1 2;\n\n1 : 5;"), 6, "address 1 is given twice (first on line 4)"},
+      {Mif("[4..7] : 1;\n2 : 0 0 0 0;"), 5, "address 4 is given twice (first on line 4)"},
+      {Mif("[10..1f] : 1;\n[1F..1F] : 2;"), 5, "address 1F is given twice (first on line 4)"},
+      // Comments.
+      {"% a comment\nthat is never closed\nWIDTH = 8;", 1, "comment begun with \"%\" is not closed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto result = ReadMif(c.file);
+    EXPECT_FALSE(result.contents);
+    EXPECT_EQ(result.Message(c.line), c.message);
+  }
+}
+
+TEST(MifReader, DashesAndDotsEitherStartCommentsAndRangesOrBelongToTheWord) {
+  const auto result =
+      ReadMif(Mif("0 : -5; -- a comment\n1 : -6--another\n;\n[2..3]:-7 -8;%x%4:-9%y%;", "DATA_RADIX = DEC;\n"));
+  ASSERT_TRUE(result.contents) << result.Message(0);
+  EXPECT_EQ(Slots(*result.contents, 6), (std::vector<std::string>{"-5", "-6", "-7", "-8", "-9", "0"}));
+  EXPECT_FALSE(result.contents->radixIsHex);
+  EXPECT_TRUE(result.contents->valuesSigned);
+}
+
+TEST(MifReader, CarriageReturnLineFeedLoneCarriageReturnAndLoneLineFeedEachEndALine) {
+  struct Case {
+    std::string bytes;
+    long badLine;
+  };
+  const Case cases[] = {
+      {"WIDTH = 8;\r\nDEPTH = 32;\r\nbad", 3},
+      {"WIDTH = 8;\rDEPTH = 32;\rbad", 3},
+      {"WIDTH = 8;\nDEPTH = 32;\nbad", 3},
+      {"--1\r\n--2\r--3\n\nbad\r\n", 5},
+      {"\n\r\r\nbad", 4},
+      {"% \r\n \r \n %bad", 4},  // lines counted inside a comment
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(ReadMif(c.bytes).Message(c.badLine), "unknown keyword \"bad\"");
+  }
+}
+
+TEST(MifReader, AWordTooLongForAnyMeaningStopsTheRead) {
+  const std::string word(100000, 'A');
+  const auto result = ReadMif(Mif("0 : 1 " + word + " 2;"));
+  EXPECT_EQ(result.Message(4), "\"" + std::string(200, 'A') + "...\" is longer than 256 characters");
+  // Up to 256 characters a word is read: a value with leading zeros.
+  const auto zeros = ReadMif(Mif("0 : " + std::string(255, '0') + "1;"));
+  ASSERT_TRUE(zeros.contents);
+  EXPECT_EQ(zeros.contents->initValues[0], "1");
+}
+
+TEST(MifReader, APathThatCannotBeReadThrowsAReadFailure) {
+  const testsupport::TempFolder folder;
+  auto context = coetest::DialogContext(folder.path());
+  const auto errorNumber = [&] {
+    try {
+      mif::ReadMifFile(context, [](const memread::FileMessage&) { FAIL() << "no message expected"; });
+    } catch (const memread::ReadFailure& failure) {
+      return failure.errorNumber;
+    }
+    return 0;
+  };
+  EXPECT_EQ(errorNumber(), EISDIR);
+  context.path = folder.path() + "/missing.mif";
+  EXPECT_EQ(errorNumber(), ENOENT);
+}
+
+}  // namespace
