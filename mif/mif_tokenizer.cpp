@@ -12,7 +12,30 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-void MifTokenizer::Feed(char c) {
+void MifTokenizer::Feed(std::string_view block) {
+  text_.Start(block);
+  char c = 0;
+  while (!refusal_.refused()) {
+    // A comment is passed over in bulk up to the character that ends it.
+    if (mode_ == Mode::LineComment) {
+      if (text_.PassToLineEnd().any) atLineStart_ = false;
+    } else if (mode_ == Mode::BlockComment) {
+      const auto passed = text_.PassTo('%');
+      line_ += static_cast<long>(passed.lineEnds);
+      if (passed.any) atLineStart_ = passed.endsLineEnd;
+    } else if (!pendingDash_ && !pendingDot_ && text_.Take("--")) {
+      // What FeedCharacter makes of "--", taken at once.
+      EndWord();
+      mode_ = Mode::LineComment;
+      atLineStart_ = false;
+      continue;
+    }
+    if (!text_.Next(c)) return;
+    FeedCharacter(c);
+  }
+}
+
+void MifTokenizer::FeedCharacter(char c) {
   switch (mode_) {
     case Mode::LineComment:
       if (c == '\n') mode_ = Mode::Tokens;

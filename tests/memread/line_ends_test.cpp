@@ -25,7 +25,10 @@ std::uint64_t PlainLineEnds(std::string_view span, bool afterCarriageReturn) {
 
 // Line ends, the characters next to them in code, and other characters.
 std::string RandomText(std::mt19937& random, std::size_t size) {
-  static const std::string kAlphabet("\r\n\r\n\x0B\x0C\x8D\x8A" "ab ;", 12);
+  static const std::string kAlphabet(
+      "\r\n\r\n\x0B\x0C\x8D\x8A"
+      "ab ;",
+      12);
   std::string text(size, ' ');
   for (char& c : text) c = kAlphabet[random() % kAlphabet.size()];
   return text;
