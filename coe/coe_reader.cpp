@@ -21,7 +21,8 @@ bool IsBlank(char c) {
 
 // The end of the comment line that starts at `from`, when one does and ends
 // in the block: blanks, then ";" (what follows on its line does not count).
-std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from, memread::LineEndFinder& lineEnds) {
+std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from,
+                                          const memread::LineEndFinder& lineEnds) {
   while (from < block.size() && IsBlank(block[from])) ++from;
   if (from == block.size() || block[from] != ';') return std::nullopt;
   const std::size_t end = lineEnds.Next(from + 1);

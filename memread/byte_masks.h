@@ -28,26 +28,24 @@ inline int CountBits(std::uint64_t x) {
 #endif
 }
 
-#if defined(__SSE2__)
 // Bit k set when byte k of the 16 at p is one of the characters.
 template <char... Cs>
 inline std::uint64_t SixteenMask(const char* p) {
+#if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   return static_cast<std::uint16_t>(_mm_movemask_epi8((_mm_cmpeq_epi8(bytes, _mm_set1_epi8(Cs)) | ...)));
-}
+#else
+  std::uint64_t mask = 0;
+  for (std::size_t k = 0; k < 16; ++k) mask |= static_cast<std::uint64_t>(((p[k] == Cs) || ...)) << k;
+  return mask;
 #endif
+}
 
 // Bit k set when byte k of the 64 at p is one of the characters.
 template <char... Cs>
 inline std::uint64_t ChunkMask(const char* p) {
-#if defined(__SSE2__)
   return SixteenMask<Cs...>(p) | SixteenMask<Cs...>(p + 16) << 16 | SixteenMask<Cs...>(p + 32) << 32 |
          SixteenMask<Cs...>(p + 48) << 48;
-#else
-  std::uint64_t mask = 0;
-  for (std::size_t k = 0; k < kMaskedBytes; ++k) mask |= static_cast<std::uint64_t>(((p[k] == Cs) || ...)) << k;
-  return mask;
-#endif
 }
 
 }  // namespace memread

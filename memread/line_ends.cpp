@@ -25,19 +25,18 @@ std::uint64_t CountLineEnds(std::string_view span, bool afterCarriageReturn) {
   return count;
 }
 
-std::size_t LineEndFinder::Next(std::size_t from) {
-  // Lines are short as a rule: the chunk of `from` and the next one are
-  // searched in masks, a longer stretch with the C library's search.
-  for (int chunks = 0; chunks < 2; ++chunks) {
-    const std::size_t chunk = from - from % kMaskedBytes;
-    if (chunk + kMaskedBytes > block_.size()) break;  // the block's last bytes: below
-    if (chunk != chunk_) {
-      chunk_ = chunk;
-      chunkEnds_ = ChunkMask<'\r', '\n'>(block_.data() + chunk);
-    }
-    const std::uint64_t ends = chunkEnds_ >> (from - chunk);
+std::size_t LineEndFinder::Next(std::size_t from) const {
+  // Lines are short as a rule: their first 64 bytes are searched in one
+  // mask, a longer stretch with the C library's search.
+  if (from + kMaskedBytes <= block_.size()) {
+    const std::uint64_t ends = ChunkMask<'\r', '\n'>(block_.data() + from);
     if (ends != 0) return from + static_cast<std::size_t>(std::countr_zero(ends));
-    from = chunk + kMaskedBytes;
+    from += kMaskedBytes;
+  } else {
+    for (; from + 16 <= block_.size(); from += 16) {
+      const std::uint64_t ends = SixteenMask<'\r', '\n'>(block_.data() + from);
+      if (ends != 0) return from + static_cast<std::size_t>(std::countr_zero(ends));
+    }
   }
   if (from >= block_.size()) return block_.size();
   const char* start = block_.data() + from;
@@ -46,8 +45,9 @@ std::size_t LineEndFinder::Next(std::size_t from) {
   const std::size_t searched =
       lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start) : left;
   const void* carriageReturn = std::memchr(start, '\r', searched);
-  if (carriageReturn != nullptr)
+  if (carriageReturn != nullptr) {
     return from + static_cast<std::size_t>(static_cast<const char*>(carriageReturn) - start);
+  }
   return from + searched;
 }
 

@@ -17,19 +17,17 @@ namespace memread {
 // already.
 std::uint64_t CountLineEnds(std::string_view span, bool afterCarriageReturn);
 
-// Finds the line ends of one block in rising order: the position of the first
-// carriage return or line feed at or after a position.
+// Finds the line ends of one block: the position of the first carriage
+// return or line feed at or after a position.
 class LineEndFinder {
  public:
   explicit LineEndFinder(std::string_view block) : block_(block) {}
 
   // The first line end at or after `from`, or the block's size when there is none.
-  std::size_t Next(std::size_t from);
+  std::size_t Next(std::size_t from) const;
 
  private:
   std::string_view block_;
-  std::size_t chunk_ = SIZE_MAX;  // where the 64 bytes of chunkEnds_ begin
-  std::uint64_t chunkEnds_ = 0;   // bit k: byte chunk_ + k is a line end
 };
 
 }  // namespace memread

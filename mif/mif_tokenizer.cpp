@@ -1,6 +1,6 @@
 #include "mif/mif_tokenizer.h"
 
-#include <string>
+#include <string_view>
 
 namespace mif {
 
@@ -117,8 +117,12 @@ void MifTokenizer::EndWord() {
 void MifTokenizer::Emit(MifToken::Kind kind, char mark) {
   EndWord();
   if (refusal_.refused()) return;
-  MifToken token{kind, memread::FileText(kind == MifToken::Kind::Range ? ".." : std::string(1, mark)), line_};
-  sink_.Take(token);
+  // One token for every mark, so that a file of many marks makes no new text for each.
+  mark_.kind = kind;
+  mark_.text.Clear();
+  mark_.text.Append(kind == MifToken::Kind::Range ? std::string_view("..") : std::string_view(&mark, 1));
+  mark_.line = line_;
+  sink_.Take(mark_);
 }
 
 void MifTokenizer::EndFile() {

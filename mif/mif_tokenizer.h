@@ -49,6 +49,7 @@ class MifTokenizer : public memread::CharacterScanner {
   bool pendingDash_ = false;  // a "-" that may start a "--" comment
   bool pendingDot_ = false;   // a "." that may start a ".."
   MifToken word_;
+  MifToken mark_;
   long line_ = 1;
   bool atLineStart_ = true;  // the last character was a line end (or there was none)
   long commentLine_ = 0;     // where the open "%" comment began

@@ -81,11 +81,11 @@ yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
 { printf '/* '; yes -- "$body" | head -c $((shape_size - 1024)) || true; printf ' */\n'; cat "$work/typical.mem"; } \
   >"$work/block_first.mem"
 against_wc() {  # FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
-  local file=$work/$1 label=$2
+  local file=$work/$1 label=$2 export=$work/$1.json
   shift 2
-  hyperfine --shell=none --ignore-failure --runs 20 --warmup 3 --export-json "$work/$1.json" \
+  hyperfine --shell=none --ignore-failure --runs 20 --warmup 3 --export-json "$export" \
     "wc -l $file" "$* $file" >/dev/null
-  row "$label" "<= 1.5x wc -l" "$(json "$work/$1.json" "'%.1f ms against %.1f ms, %.2fx' % (
+  row "$label" "<= 1.5x wc -l" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
 }
