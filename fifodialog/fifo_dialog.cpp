@@ -3,6 +3,7 @@
 #include "fifodialog/field_handlers.h"
 #include "fifodialog/form_load.h"
 #include "fifodialog/generate_cancel.h"
+#include "rules/batch_actions.h"
 
 namespace fifodialog {
 
@@ -18,6 +19,17 @@ FifoDialog::FifoDialog(toolkit::Platform& platform) : model_(platform) {
   form.CboMemoryDepth.Click = [&m] { CboMemoryDepth_Click(m); };
   form.CmdGenerate.Click = [&m] { CmdGenerate_Click(m); };
   form.CmdCancel.Click = [&m] { CmdCancel_Click(m); };
+}
+
+std::vector<toolkit::BatchAction> FifoDialog::BatchActions() const {
+  using Effect = toolkit::BatchAction::Effect;
+  return {
+      rules::ComponentNameAction("TxtComponentName"),
+      rules::DepthAction("CboMemoryDepth"),
+      rules::DataWidthAction("CboDataWidth"),
+      {"dual-port", "", "Selects Dual Port RAM.", "OptDualPortRAM", Effect::Select},
+      {"single-port", "", "Selects Single Port RAM.", "OptSinglePortRAM", Effect::Select},
+  };
 }
 
 void FifoDialog::Form_Load() {

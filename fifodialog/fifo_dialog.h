@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fifodialog/fifo_dialog_model.h"
 #include "toolkit/dialog.h"
@@ -18,6 +19,7 @@ class FifoDialog : public toolkit::Dialog {
   void Form_Load() override;
   toolkit::SnapshotObject StateSnapshot() const override;
   std::string AppTitle() const override { return kAppTitle; }
+  std::vector<toolkit::BatchAction> BatchActions() const override;
 
   FifoDialogModel& model() { return model_; }
   const FifoDialogModel& model() const { return model_; }

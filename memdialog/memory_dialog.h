@@ -2,6 +2,9 @@
 // the form with every control event wired to its procedure.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "memorymodel/memory_dialog_model.h"
 #include "toolkit/dialog.h"
 #include "toolkit/platform.h"
@@ -16,6 +19,7 @@ class MemoryDialog : public toolkit::Dialog {
   void Form_Load() override;
   toolkit::SnapshotObject StateSnapshot() const override;
   std::string AppTitle() const override { return model_.variant.AppTitle; }
+  std::vector<toolkit::BatchAction> BatchActions() const override;
 
   memorymodel::MemoryDialogModel& model() { return model_; }
   const memorymodel::MemoryDialogModel& model() const { return model_; }

@@ -2,6 +2,7 @@
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "rules/depth_lists.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -32,10 +33,11 @@ toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& readin
 void PrintText(std::ostream& out, const std::string& path, const FileReading& reading) {
   PrintMessages(out, path, reading.messages);
   if (!reading.loaded) return;
-  out << path << ": ok (" << Shape(reading.state) << ")\n";
+  const std::string shownPath = rules::EscapeControlCharacters(path);
+  out << shownPath << ": ok (" << Shape(reading.state) << ")\n";
   const auto tooWide = TooWideAddresses(reading.state);
   if (tooWide.empty()) return;
-  out << path << ": warning: " << tooWide.size() << (tooWide.size() == 1 ? " value is" : " values are")
+  out << shownPath << ": warning: " << tooWide.size() << (tooWide.size() == 1 ? " value is" : " values are")
       << " too wide for the data width (Generate refuses them), at address";
   for (std::size_t i = 0; i < tooWide.size(); ++i) out << (i == 0 ? " " : ", ") << tooWide[i];
   out << '\n';

@@ -1,31 +1,38 @@
 #include "memfile/command_line.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
 
+#include "frontend/batch/help_layout.h"
 #include "memformats/file_format.h"
 
 namespace memfile {
 
 namespace {
 
-const std::map<std::string, Command>& Commands() {
-  static const std::map<std::string, Command> commands = {
-      {"check", Command::Check}, {"show", Command::Show}, {"convert", Command::Convert}};
-  return commands;
-}
-
-const std::map<std::string, const memorymodel::MemoryVariant*>& Programs() {
-  static const std::map<std::string, const memorymodel::MemoryVariant*> programs = {
-      {"brelt", &memorymodel::kBreltVariant},
-      {"twinox", &memorymodel::kTwinoxVariant},
-      {"clavo", &memorymodel::kClavoVariant}};
-  return programs;
-}
+using Argument = batch::CommandLineParser::Argument;
 
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The programs --program may name: those of the memory dialog, the default marked.
+std::vector<std::string> ProgramNames(bool markTheDefault) {
+  std::vector<std::string> names;
+  for (const memorymodel::MemoryVariant* variant : memorymodel::MemoryVariants()) {
+    const bool isDefault = variant == DialogFields().variant;
+    names.push_back(variant->AppTitle + (markTheDefault && isDefault ? " (the default)" : ""));
+  }
+  return names;
+}
+
+std::string CommandNames() {
+  std::vector<std::string> names;
+  for (const CommandDefinition& command : CommandDefinitions()) names.push_back(command.name);
+  return batch::ListedWith(names, "and");
 }
 
 // The widths the memory dialog takes; a file written or judged with any other
@@ -41,12 +48,19 @@ std::optional<WidthRange> RangeOf(const std::string& name) {
   return std::nullopt;
 }
 
-// Takes one of the options with a value; returns a problem, or "" when it was taken.
-std::string TakeOption(const std::string& name, const std::string& value, CommandLine& line) {
+bool IsFieldOption(const std::string& name) {
+  return name == "program" || name == "address-width" || name == "depth" || name == "data-width";
+}
+
+// Takes one of the field options; returns a problem, or "" when it was taken.
+std::string TakeFieldOption(const std::string& name, const std::string& value, CommandLine& line) {
   if (name == "program") {
-    const auto program = Programs().find(value);
-    if (program == Programs().end()) return "--program " + value + ": give brelt, twinox or clavo";
-    line.fields.variant = program->second;
+    const auto& variants = memorymodel::MemoryVariants();
+    const auto variant = std::find_if(variants.begin(), variants.end(),
+                                      [&](const memorymodel::MemoryVariant* v) { return v->AppTitle == value; });
+    if (variant == variants.end())
+      return "--program " + value + ": give " + batch::ListedWith(ProgramNames(false), "or");
+    line.fields.variant = *variant;
     return "";
   }
   std::optional<std::string>* field = name == "address-width" ? &line.fields.addressWidth
@@ -62,6 +76,37 @@ std::string TakeOption(const std::string& name, const std::string& value, Comman
   }
   *field = value;
   return "";
+}
+
+// Takes one argument after the command; returns a problem, or "" when it was taken.
+std::string Take(const Argument& argument, const CommandDefinition& command, CommandLine& line) {
+  if (argument.kind == Argument::Kind::Positional) {
+    line.files.push_back(argument.value);
+    return "";
+  }
+  const std::string& name = argument.name;
+  if (argument.kind != Argument::Kind::UnknownOption) {
+    for (const CommandDefinition& owner : CommandDefinitions()) {
+      if (Contains(owner.ownOptions, name) && !Contains(command.ownOptions, name)) {
+        return "--" + name + " is an option of " + owner.name + " only";
+      }
+    }
+  }
+  const bool isOption = Contains(command.ownOptions, name) || IsFieldOption(name);
+  if (argument.kind == Argument::Kind::UnknownOption || !isOption) return "unknown option --" + name;
+  switch (argument.kind) {
+    case Argument::Kind::UnexpectedValue:
+      return "--" + name + " takes no value";
+    case Argument::Kind::MissingValue:
+      return argument.text + " needs a value";
+    default:
+      break;
+  }
+  if (name == "json") {
+    line.json = true;
+    return "";
+  }
+  return TakeFieldOption(name, argument.value, line);
 }
 
 std::string CountProblem(const CommandLine& line) {
@@ -87,57 +132,80 @@ std::string CountProblem(const CommandLine& line) {
   return "";
 }
 
+// "--help" or "-h" anywhere before "--", even where an option's value stands.
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  const auto dashes = std::find(arguments.begin(), arguments.end(), "--");
+  return std::find(arguments.begin(), dashes, "--help") != dashes ||
+         std::find(arguments.begin(), dashes, "-h") != dashes;
+}
+
 }  // namespace
+
+const std::vector<CommandDefinition>& CommandDefinitions() {
+  static const std::vector<CommandDefinition> commands = {
+      {"check",
+       Command::Check,
+       "FILE...",
+       {"json"},
+       "Prints each problem as FILE:LINE: message (FILE: message when it is about no line), and FILE: ok (DEPTH "
+       "words of WIDTH bits, RADIX) for a file that loads."},
+      {"show",
+       Command::Show,
+       "FILE",
+       {},
+       "Prints FILE's values: address in decimal and hexadecimal, the value as the dialog holds it, its unsigned "
+       "decimal value, and * where it is too wide for the data width."},
+      {"convert",
+       Command::Convert,
+       "IN OUT",
+       {},
+       "Writes IN's contents to OUT in the format OUT's extension names (.coe, .mif or .mem), replacing OUT whole "
+       "or not at all."},
+  };
+  return commands;
+}
+
+const std::vector<std::string>& StandAloneOptions() {
+  static const std::vector<std::string> options = {"help", "version"};
+  return options;
+}
+
+void DefineOptions(batch::CommandLineParser& parser) {
+  parser.AddOption({"json"}, "check: one JSON object a line per file.");
+  parser.AddOption({"program"},
+                   "The dialog to read with: " + batch::ListedWith(ProgramNames(true), "or") +
+                       "; the component name a file may not take is the program's name.",
+                   "NAME");
+  parser.AddOptionGroup({{"address-width", "N"}, {"depth", "N"}, {"data-width", "N"}},
+                        "The dialog's fields before the file is loaded; a field not given keeps its start-up value "
+                        "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a "
+                        ".mem file has none. The address width is 4 through 8, the depth an entry of its depth list, "
+                        "the data width 2 through 31.");
+  parser.AddOption({"help"}, "Prints this text.");
+  parser.AddOption({"version"}, "Prints the version.");
+}
 
 std::variant<CommandLine, UsageProblem> ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
-  const auto dashes = std::find(arguments.begin(), arguments.end(), "--");
-  if (std::find(arguments.begin(), dashes, "--help") != dashes ||
-      std::find(arguments.begin(), dashes, "-h") != dashes) {
-    return line;
-  }
+  if (AsksForHelp(arguments)) return line;
   if (!arguments.empty() && arguments.front() == "--version") {
     line.command = Command::Version;
     return line;
   }
-  if (arguments.empty()) return UsageProblem{"no command given; the commands are check, show and convert"};
-  const auto command = Commands().find(arguments.front());
-  if (command == Commands().end()) {
-    return UsageProblem{"unknown command " + arguments.front() + "; the commands are check, show and convert"};
+  if (arguments.empty()) return UsageProblem{"no command given; the commands are " + CommandNames()};
+  const auto& commands = CommandDefinitions();
+  const auto command = std::find_if(commands.begin(), commands.end(),
+                                    [&](const CommandDefinition& c) { return c.name == arguments.front(); });
+  if (command == commands.end()) {
+    return UsageProblem{"unknown command " + arguments.front() + "; the commands are " + CommandNames()};
   }
-  line.command = command->second;
+  line.command = command->command;
 
-  bool optionsEnded = false;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || !argument.starts_with("--")) {
-      line.files.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    if (name == "json") {
-      if (line.command != Command::Check) return UsageProblem{"--json is an option of check only"};
-      if (equals != std::string::npos) return UsageProblem{"--json takes no value"};
-      line.json = true;
-      continue;
-    }
-    if (name != "program" && name != "address-width" && name != "depth" && name != "data-width") {
-      return UsageProblem{"unknown option --" + name};
-    }
-    std::string value;
-    if (equals != std::string::npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
-      return UsageProblem{argument + " needs a value"};
-    }
-    if (const std::string problem = TakeOption(name, value, line); !problem.empty()) return UsageProblem{problem};
+  batch::CommandLineParser parser(batch::CommandLineParser::SingleDash::Positional);
+  DefineOptions(parser);
+  parser.Parse(arguments);  // the command stands where a program's path would and is skipped
+  for (const Argument& argument : parser.Arguments()) {
+    if (const std::string problem = Take(argument, *command, line); !problem.empty()) return UsageProblem{problem};
   }
   if (const std::string problem = CountProblem(line); !problem.empty()) return UsageProblem{problem};
   return line;

@@ -3,9 +3,11 @@
 //   memfile show [FIELD OPTION ...] FILE
 //   memfile convert [FIELD OPTION ...] IN OUT
 //   memfile --help | --version
-// FIELD OPTIONs: --program brelt|twinox|clavo, --address-width N, --depth N,
-// --data-width N, each as "--option VALUE" or "--option=VALUE". Options may
-// stand anywhere after the command; "--" ends them.
+// FIELD OPTIONs: --program with a program of the memory dialog (brelt,
+// twinox, clavo), --address-width N, --depth N, --data-width N, each as
+// "--option VALUE" or "--option=VALUE". Options may stand anywhere after the
+// command; "--" ends them; only "--" makes an option ("-x" is a file), but
+// "--help" or "-h" anywhere before "--" asks for the help.
 #pragma once
 
 #include <optional>
@@ -13,11 +15,30 @@
 #include <variant>
 #include <vector>
 
+#include "frontend/batch/command_line_parser.h"
 #include "memorymodel/memory_variant.h"
 
 namespace memfile {
 
 enum class Command { Check, Show, Convert, Help, Version };
+
+// A command as the command line reads it and --help describes it.
+struct CommandDefinition {
+  std::string name;
+  Command command;
+  std::string arguments;                // its files, as the usage line names them
+  std::vector<std::string> ownOptions;  // options of this command alone
+  std::string description;
+};
+
+// check, show and convert.
+const std::vector<CommandDefinition>& CommandDefinitions();
+
+// Options that stand in place of a command: --help and --version.
+const std::vector<std::string>& StandAloneOptions();
+
+// The options, as the parser reads them and --help lists them.
+void DefineOptions(batch::CommandLineParser& parser);
 
 // What the memory dialog is given before a file is loaded; a field not given
 // keeps its start-up value.

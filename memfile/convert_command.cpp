@@ -1,10 +1,31 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "memformats/file_format.h"
 #include "memformats/memory_file_writer.h"
+#include "rules/terminal_text.h"
 #include "toolkit/system.h"
 
 namespace memfile {
+
+namespace {
+
+constexpr int kNotWrittenStatus = 3;
+
+// Why the user may not write OUT, as cp would refuse it: an existing file
+// without write permission for this user (root may write any).
+std::optional<int> WriteRefused(const std::string& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return std::nullopt;
+  if (errno == EACCES || errno == EPERM) return errno;
+  return std::nullopt;
+}
+
+}  // namespace
 
 int RunConvert(const CommandLine& line, std::ostream& err) {
   const std::string& in = line.files[0];
@@ -12,13 +33,18 @@ int RunConvert(const CommandLine& line, std::ostream& err) {
   const FileReading reading = ReadThroughTheDialog(in, line.fields);
   PrintMessages(err, in, reading.messages);
   if (!reading.loaded) return 1;
+  const std::string shownPath = rules::EscapeControlCharacters(outPath);
+  if (const auto refusal = WriteRefused(outPath)) {
+    err << "memfile: cannot write " << shownPath << ": " << std::strerror(*refusal) << '\n';
+    return kNotWrittenStatus;
+  }
   // The command line has checked OUT's extension.
   const auto format = memformats::FormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient);
   const auto failure =
       toolkit::ReplaceFileAtomically(outPath, memformats::MemoryFileText(format, ImageOf(reading.state)));
   if (!failure) return 0;
-  err << "memfile: " << outPath << " could not be written: " << *failure << '\n';
-  return 3;
+  err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(*failure) << '\n';
+  return kNotWrittenStatus;
 }
 
 }  // namespace memfile

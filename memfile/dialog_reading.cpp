@@ -1,5 +1,7 @@
 #include "memfile/dialog_reading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -60,6 +62,14 @@ memread::FileMessage WithoutLinePrefix(const memread::FileMessage& box, const st
   return {box.line, box.text.substr(prefix.size())};
 }
 
+// What a FILE that exists but is no regular file is: the dialog would call
+// it a file that does not exist.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
+}
+
 }  // namespace
 
 std::optional<std::string> FieldsProblem(const DialogFields& fields) {
@@ -70,6 +80,7 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
 }
 
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+  if (const auto what = NotARegularFile(path)) return {.loaded = false, .messages = {{0, *what}}, .state = {}};
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();

@@ -27,6 +27,8 @@ struct FileReading {
 // depth list the address width gives), found before any file is read.
 std::optional<std::string> FieldsProblem(const DialogFields& fields);
 
+// A folder, a pipe or a device is not loaded, with the one message "is a
+// folder" or "is not a regular file".
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields);
 
 }  // namespace memfile

@@ -1,46 +1,72 @@
 #include "memfile/help_text.h"
 
+#include "frontend/batch/command_line_parser.h"
+#include "frontend/batch/help_layout.h"
+#include "memfile/command_line.h"
+
 namespace memfile {
 
+namespace {
+
+constexpr int kLineWidth = 96;
+constexpr int kCommandColumn = 8;
+constexpr int kOptionColumn = 20;
+constexpr int kStatusColumn = 2;
+
+std::string UsageLines() {
+  std::vector<std::string> lines;
+  for (const CommandDefinition& command : CommandDefinitions()) {
+    std::string line = "memfile " + command.name;
+    for (const std::string& option : command.ownOptions) line += " [--" + option + "]";
+    lines.push_back(line + " [OPTION ...] " + command.arguments);
+  }
+  std::string standAlone;
+  for (const std::string& option : StandAloneOptions()) standAlone += (standAlone.empty() ? "--" : " | --") + option;
+  lines.push_back("memfile " + standAlone);
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "Usage: " : "       ") + line + '\n';
+  return text;
+}
+
+std::string Paragraph(const std::string& text) {
+  std::string paragraph;
+  for (const std::string& line : batch::Wrapped(text, kLineWidth)) paragraph += line + '\n';
+  return paragraph;
+}
+
+std::string Commands() {
+  std::vector<batch::HelpEntry> entries;
+  for (const CommandDefinition& command : CommandDefinitions())
+    entries.push_back({{command.name}, command.description});
+  return batch::HelpList(entries, kCommandColumn, kLineWidth);
+}
+
+std::string Options() {
+  batch::CommandLineParser parser;
+  DefineOptions(parser);
+  return batch::HelpList(parser.OptionEntries(), kOptionColumn, kLineWidth);
+}
+
+std::string ExitStatuses() {
+  return batch::HelpList({{{"0"}, "every file loaded (values too wide for the data width are reported but load)"},
+                          {{"1"}, "a file was not loaded"},
+                          {{"2"}, "the command line is wrong"},
+                          {{"3"}, "convert: OUT could not be written"},
+                          {{"5"}, "standard output could not be written"},
+                          {{"6"}, "an unexpected error"}},
+                         kStatusColumn, kLineWidth);
+}
+
+}  // namespace
+
 std::string HelpText() {
-  return "Usage: memfile check [--json] [OPTION ...] FILE...\n"
-         "       memfile show [OPTION ...] FILE\n"
-         "       memfile convert [OPTION ...] IN OUT\n"
-         "       memfile --help | --version\n"
-         "\n"
-         "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory\n"
-         "initialization file, a .mem file as memory text (either extension in any letter case), any other\n"
-         "file as a coefficient file. Nothing but OUT is ever written.\n"
-         "\n"
-         "Commands:\n"
-         "  check    Prints each problem as FILE:LINE: message (FILE: message when it is about no line),\n"
-         "           and FILE: ok (DEPTH words of WIDTH bits, RADIX) for a file that loads.\n"
-         "  show     Prints FILE's values: address in decimal and hexadecimal, the value as the dialog\n"
-         "           holds it, its unsigned decimal value, and * where it is too wide for the data width.\n"
-         "  convert  Writes IN's contents to OUT in the format OUT's extension names (.coe, .mif or .mem),\n"
-         "           replacing OUT whole or not at all.\n"
-         "\n"
-         "Options:\n"
-         "  --json               check: one JSON object a line per file.\n"
-         "  --program NAME       The dialog to read with: brelt (the default), twinox or clavo; the\n"
-         "                       component name a file may not take is the program's name.\n"
-         "  --address-width N    The dialog's fields before the file is loaded; a field not given keeps\n"
-         "  --depth N            its start-up value (address width 5, depth 32, data width 8). The file's\n"
-         "  --data-width N       own widths and depth replace them; a .mem file has none. The address\n"
-         "                       width is 4 through 8, the depth an entry of its depth list, the data\n"
-         "                       width 2 through 31.\n"
-         "  --help               Prints this text.\n"
-         "  --version            Prints the version.\n"
-         "\n"
-         "Exit status:\n"
-         "  0  every file loaded (values too wide for the data width are reported but load)\n"
-         "  1  a file was not loaded\n"
-         "  2  the command line is wrong\n"
-         "  3  convert: OUT could not be written\n"
-         "  5  standard output could not be written\n"
-         "  6  an unexpected error\n"
-         "\n"
-         "Examples:\n"
+  return UsageLines() + '\n' +
+         Paragraph(
+             "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory "
+             "initialization file, a .mem file as memory text (either extension in any letter case), any other "
+             "file as a coefficient file. Nothing but OUT is ever written.") +
+         "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
+         "\nExamples:\n"
          "  memfile check roms/*.coe roms/*.mif\n"
          "  memfile check --json --address-width 6 --depth 64 table.mem\n"
          "  memfile show rom.mif\n"

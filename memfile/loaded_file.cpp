@@ -1,6 +1,7 @@
 #include "memfile/loaded_file.h"
 
 #include "rules/depth_lists.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -20,17 +21,17 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
 
 void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages) {
   for (const auto& message : messages) {
-    out << path << ':';
-    if (message.line > 0) out << message.line << ':';
-    out << ' ';
+    std::string line = path + ':';
+    if (message.line > 0) line += std::to_string(message.line) + ':';
+    line += ' ';
     for (const char c : message.text) {
       if (c == '\n') {
-        out << "; ";
+        line += "; ";
       } else {
-        out << c;
+        line += c;
       }
     }
-    out << '\n';
+    out << rules::EscapeControlCharacters(line) << '\n';
   }
 }
 

@@ -16,8 +16,8 @@ std::string RadixWord(const memorymodel::MemoryDialogState& state);
 // The addresses within the depth whose values the width check marked too wide.
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state);
 
-// "FILE:LINE: message" for each message, its line feeds written "; "; a
-// message about no line is "FILE: message".
+// "FILE:LINE: message" for each message, its line feeds written "; " and its
+// other control characters escaped; a message about no line is "FILE: message".
 void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages);
 
 // "DEPTH words of WIDTH bits, RADIX".

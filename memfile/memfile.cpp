@@ -7,6 +7,8 @@
 #include "memfile/commands.h"
 #include "memfile/dialog_reading.h"
 #include "memfile/help_text.h"
+#include "memfile/whole_lines.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -17,7 +19,7 @@ constexpr int kOutputFailedStatus = 5;
 constexpr int kUnexpectedStatus = 6;
 
 int Usage(std::ostream& err, const std::string& problem) {
-  err << "memfile: " << problem << "\nTry 'memfile --help'.\n";
+  err << "memfile: " << rules::EscapeControlCharacters(problem) << "\nTry 'memfile --help'.\n";
   return kUsageStatus;
 }
 
@@ -53,11 +55,12 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
 
 }  // namespace
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& standardError) {
+  WholeLineStream err(standardError);
   try {
     return RunCommandLine(arguments, out, err);
   } catch (const std::exception& error) {
-    err << "memfile: unexpected error: " << error.what() << '\n';
+    err << "memfile: unexpected error: " << rules::EscapeControlCharacters(error.what()) << '\n';
   } catch (...) {
     err << "memfile: unexpected error: an exception of unknown type\n";
   }

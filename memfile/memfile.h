@@ -9,7 +9,8 @@
 namespace memfile {
 
 // arguments: everything after the program's name. Returns the exit status;
-// no exception leaves it.
+// no exception leaves it. Each message goes to err in whole lines, and no
+// text line carries a control character other than tab unescaped.
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace memfile

@@ -7,6 +7,7 @@
 #include "memfile/unsigned_value.h"
 #include "rules/depth_lists.h"
 #include "rules/field_rules.h"
+#include "rules/terminal_text.h"
 
 namespace memfile {
 
@@ -40,7 +41,7 @@ int RunShow(const CommandLine& line, std::ostream& out) {
     unsignedWidth = std::max(unsignedWidth, unsignedValues.back().size());
   }
 
-  out << path << ": " << Shape(state) << '\n';
+  out << rules::EscapeControlCharacters(path) << ": " << Shape(state) << '\n';
   const auto row = [&](const std::string& address, const std::string& hexAddress, const std::string& value,
                        const std::string& unsignedValue, const std::string& mark) {
     out << std::right << std::setw(7) << address << "  " << std::left << std::setw(4) << hexAddress << "  "

@@ -32,4 +32,9 @@ const MemoryVariant kClavoVariant{
     .AppTitle = "clavo",
 };
 
+const std::vector<const MemoryVariant*>& MemoryVariants() {
+  static const std::vector<const MemoryVariant*> variants = {&kBreltVariant, &kTwinoxVariant, &kClavoVariant};
+  return variants;
+}
+
 }  // namespace memorymodel

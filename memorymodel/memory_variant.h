@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace memorymodel {
 
@@ -18,5 +19,8 @@ struct MemoryVariant {
 extern const MemoryVariant kBreltVariant;
 extern const MemoryVariant kTwinoxVariant;
 extern const MemoryVariant kClavoVariant;
+
+// Every variant, in the order the programs are listed.
+const std::vector<const MemoryVariant*>& MemoryVariants();
 
 }  // namespace memorymodel

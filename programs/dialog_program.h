@@ -4,10 +4,12 @@
 //   PROGRAM --batch [--json] [ACTION ...] FOLDER     batch mode: no window
 //   PROGRAM --help | --version
 // In host mode the folder is the whole rest of the command line, whatever it
-// holds; only a first argument that starts with "-" is read as an option.
+// holds; only a first argument that starts with "-" is read as an option. An
+// empty folder is no folder.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit/dialog.h"
 
@@ -24,5 +26,11 @@ using HostMode = int (*)(int argc, char** argv, const std::string& programName, 
 // the hand-off file left as it was.
 int RunDialogProgram(int argc, char** argv, const std::string& programName, const toolkit::DialogFactory& makeDialog,
                      HostMode runHost);
+// The same for the program of that name among programs (a part of the registry).
+int RunDialogProgram(int argc, char** argv, const std::vector<toolkit::DialogProgram>& programs,
+                     const std::string& programName, HostMode runHost);
+
+// The program of that name, or nullptr.
+const toolkit::DialogProgram* FindProgram(const std::vector<toolkit::DialogProgram>& programs, const std::string& name);
 
 }  // namespace programs

@@ -19,10 +19,14 @@ std::string JoinCommandLine(int argc, const char* const* argv, int first = 1);
 
 bool IsExistingRegularFile(const std::string& path);
 
-// Writes bytes to a temporary file in the same folder, flushes it to disk and
-// renames it over path. On failure nothing is left behind, the old file is
-// untouched, and the result describes what went wrong. Tests pass their own
-// write to simulate a full disk.
+// Writes bytes to a temporary file in the same folder, flushes it to disk,
+// renames it over path and flushes the folder, so that the rename survives a
+// power loss. The new file keeps the old one's permission bits (and owner and
+// group as far as this user may give them). On failure nothing is left
+// behind, the old file is untouched (unless only the folder's flush failed),
+// and the result describes what went wrong; a write that takes no byte fails
+// after a few tries. Temporary files of killed runs that replaced the same
+// file are removed first. Tests pass their own write to simulate a full disk.
 using WriteFunction = ssize_t (*)(int fd, const void* data, size_t size);
 std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                                                  WriteFunction write = nullptr);

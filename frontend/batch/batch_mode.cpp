@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -10,58 +10,23 @@
 #include "frontend/batch/batch_platform.h"
 #include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/json_writer.h"
+#include "frontend/batch/rehearsal_platform.h"
 #include "frontend/batch/usage.h"
 
 namespace batch {
 
 namespace {
 
+using toolkit::BatchAction;
 using toolkit::ExitStatus;
 
-enum class ActionKind { SetText, PickEntry, Select, LoadFile, Click };
-
-struct ActionDefinition {
-  const char* option;
-  const char* valueName;  // nullptr for a flag
-  const char* description;
-  std::vector<const char*> controls;  // the first one the form has is used
-  ActionKind kind;
-};
-
-const std::vector<ActionDefinition>& Actions() {
-  static const std::vector<ActionDefinition> actions = {
-      {"name", "TEXT", "Sets the component name, as if pasted.", {"TxtComponentName"}, ActionKind::SetText},
-      {"address-width", "TEXT", "Sets the address width, as if pasted.", {"CboAddressWidth"}, ActionKind::SetText},
-      {"depth", "TEXT", "Picks this entry of the depth list.", {"CboMemoryDepth", "CboDepth"}, ActionKind::PickEntry},
-      {"data-width", "TEXT", "Sets the data width, as if pasted.", {"CboDataWidth"}, ActionKind::SetText},
-      {"dual-port", nullptr, "Selects Dual Port RAM.", {"OptDualPortRAM"}, ActionKind::Select},
-      {"single-port", nullptr, "Selects Single Port RAM.", {"OptSinglePortRAM"}, ActionKind::Select},
-      {"coe",
-       "PATH",
-       "Loads initialization values from this coefficient file. A file that is not loaded ends the run "
-       "without Generate (status 1); the later actions still run.",
-       {"CmdLoadInitValues"},
-       ActionKind::LoadFile},
-      {"load",
-       "PATH",
-       "Loads initialization values from this file, as --coe does: a .mif file as a memory initialization file, "
-       "a .mem file as memory text (either extension in any letter case), any other as a coefficient file.",
-       {"CmdLoadInitValues"},
-       ActionKind::LoadFile},
-      {"show-init-values",
-       nullptr,
-       "Shows the loaded initialization values.",
-       {"CmdShowInitValues"},
-       ActionKind::Click},
-  };
-  return actions;
-}
-
-toolkit::Control* ControlFor(const ActionDefinition& action, const toolkit::Form& form) {
-  for (const char* name : action.controls) {
-    if (toolkit::Control* control = form.find(name)) return control;
+toolkit::Control& ControlOf(const BatchAction& action, const toolkit::Form& form) {
+  toolkit::Control* control = form.find(action.control);
+  if (control == nullptr) {
+    throw std::logic_error("the form " + form.definition().name + " has no control " + action.control + " for --" +
+                           action.option);
   }
-  return nullptr;
+  return *control;
 }
 
 // The form's default (Enter) or cancel (Escape) button.
@@ -97,6 +62,52 @@ struct UsageError {
   std::string text;
 };
 
+// One step of a batch run: an action with its value, or --state.
+struct Step {
+  const BatchAction* action;  // nullptr for --state
+  std::string value;
+};
+
+// Runs the action on the form; returns false when a file was not loaded.
+// Throws UsageError for a value the action cannot take.
+bool Apply(const BatchAction& action, const std::string& value, const toolkit::Form& form, BatchPlatform& platform,
+           std::ostream& err, const std::string& programName) {
+  toolkit::Control& control = ControlOf(action, form);
+  switch (action.effect) {
+    case BatchAction::Effect::SetText:
+      control.setText(value);
+      break;
+    case BatchAction::Effect::PickEntry: {
+      const auto& items = control.items();
+      const auto entry = std::find(items.begin(), items.end(), value);
+      if (entry == items.end()) {
+        throw UsageError{"--" + action.option + " " + value +
+                         " is not an entry of the list; the entries are: " + Join(items)};
+      }
+      control.pick(static_cast<int>(entry - items.begin()));
+      break;
+    }
+    case BatchAction::Effect::Select:
+      control.select();
+      break;
+    case BatchAction::Effect::LoadFile: {
+      const int boxesBefore = platform.boxesShown();
+      platform.AnswerNextFileDialog(AsChosenInTheFileDialog(value));
+      control.click();
+      // A good file loads without a word; any box means it was not loaded.
+      return platform.boxesShown() == boxesBefore;
+    }
+    case BatchAction::Effect::Click:
+      if (!control.enabled()) {
+        err << programName << ": --" << action.option << ": the button is disabled\n";
+        break;
+      }
+      control.click();
+      break;
+  }
+  return true;
+}
+
 class BatchRun {
  public:
   BatchRun(std::string programName, const toolkit::DialogFactory& makeDialog, std::ostream& out, std::ostream& err)
@@ -110,13 +121,17 @@ class BatchRun {
   void DefineOptions();
   std::string HelpText(const std::string& programPath) const;
   int Usage(const std::string& problem) const { return ReportUsageError(err_, programName_, problem); }
+  // A usage error of batch mode, also as a JSON line with --json.
+  int BatchUsage(const std::string& problem);
+  // The first usage error that the actions would meet, found on a dialog that
+  // writes nothing, before start-up writes anything.
+  std::optional<std::string> Rehearse(const std::string& folder) const;
+  std::vector<Step> Steps() const;
   int Finish(const char* result, ExitStatus status);
   int Unexpected(const std::string& what);
   // A status of a run whose standard output could not be written becomes OutputFailed.
   int CheckedOutput(int status);
   void PrintState();
-  // Returns false when the file was not loaded.
-  bool Apply(const ActionDefinition& action, const std::string& value);
 
   std::string programName_;
   const toolkit::DialogFactory& makeDialog_;
@@ -126,7 +141,7 @@ class BatchRun {
   std::ostream& err_;
   CommandLineParser parser_;
   bool json_ = false;
-  std::map<std::string, const ActionDefinition*> actionsByOption_;
+  std::vector<BatchAction> actions_;
 };
 
 void BatchRun::DefineOptions() {
@@ -139,21 +154,33 @@ void BatchRun::DefineOptions() {
   parser_.AddOption({"v", "version"}, "Displays version information.");
   parser_.AddOption({"batch"}, "Runs without a window: start-up, the actions in order, then Generate.");
   parser_.AddOption({"json"}, "Writes message boxes, --state and the result as JSON lines to standard output.");
-  for (const auto& action : Actions()) {
-    if (ControlFor(action, dialog_->form()) == nullptr) continue;
-    parser_.AddOption({action.option}, action.description, action.valueName != nullptr ? action.valueName : "");
-    actionsByOption_[action.option] = &action;
-  }
+  actions_ = dialog_->BatchActions();
+  for (const BatchAction& action : actions_) parser_.AddOption({action.option}, action.description, action.valueName);
   parser_.AddOption({"state"}, "Prints a snapshot of the dialog's state and controls.");
   parser_.AddOption({"cancel"}, "Ends with Cancel instead of Generate.");
   parser_.AddPositionalArgument("FOLDER", "The working folder that receives coreargs.dat.");
 }
 
 std::string BatchRun::HelpText(const std::string& programPath) const {
-  const bool loadsFiles = actionsByOption_.count("coe") != 0;
-  std::string example = "--name core1 --data-width 16";
-  if (loadsFiles) example += " --coe values.coe";
+  std::string example;
+  bool loadsFiles = false;
+  for (const BatchAction& action : actions_) {
+    loadsFiles = loadsFiles || action.effect == BatchAction::Effect::LoadFile;
+    if (!action.example.empty()) example += (example.empty() ? "--" : " --") + action.option + ' ' + action.example;
+  }
   return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles);
+}
+
+std::vector<Step> BatchRun::Steps() const {
+  std::vector<Step> steps;
+  for (const auto& argument : parser_.Arguments()) {
+    if (argument.kind != CommandLineParser::Argument::Kind::Option) continue;
+    if (argument.name == "state") steps.push_back({nullptr, ""});
+    for (const BatchAction& action : actions_) {
+      if (action.option == argument.name) steps.push_back({&action, argument.value});
+    }
+  }
+  return steps;
 }
 
 void BatchRun::PrintState() {
@@ -167,6 +194,14 @@ int BatchRun::Finish(const char* result, ExitStatus status) {
   if (json_) out_ << "{\"result\": \"" << result << "\"}\n";
   out_.flush();
   return static_cast<int>(status);
+}
+
+int BatchRun::BatchUsage(const std::string& problem) {
+  if (json_) {
+    out_ << "{\"result\": \"usage error\", \"text\": " << JsonQuote(problem) << "}\n";
+    out_.flush();
+  }
+  return Usage(problem);
 }
 
 int BatchRun::Unexpected(const std::string& what) {
@@ -186,43 +221,6 @@ int BatchRun::CheckedOutput(int status) {
   return ranToItsEnd ? static_cast<int>(ExitStatus::OutputFailed) : status;
 }
 
-bool BatchRun::Apply(const ActionDefinition& action, const std::string& value) {
-  toolkit::Control& control = *ControlFor(action, dialog_->form());
-  switch (action.kind) {
-    case ActionKind::SetText:
-      control.setText(value);
-      break;
-    case ActionKind::PickEntry: {
-      const auto& items = control.items();
-      const auto entry = std::find(items.begin(), items.end(), value);
-      if (entry == items.end()) {
-        throw UsageError{"--" + std::string(action.option) + " " + value +
-                         " is not an entry of the list; the entries are: " + Join(items)};
-      }
-      control.pick(static_cast<int>(entry - items.begin()));
-      break;
-    }
-    case ActionKind::Select:
-      control.select();
-      break;
-    case ActionKind::LoadFile: {
-      const int boxesBefore = platform_.boxesShown();
-      platform_.AnswerNextFileDialog(AsChosenInTheFileDialog(value));
-      control.click();
-      // A good file loads without a word; any box means it was not loaded.
-      return platform_.boxesShown() == boxesBefore;
-    }
-    case ActionKind::Click:
-      if (!control.enabled()) {
-        err_ << programName_ << ": --" << action.option << ": the button is disabled\n";
-        break;
-      }
-      control.click();
-      break;
-  }
-  return true;
-}
-
 int BatchRun::Run(const std::vector<std::string>& arguments) {
   try {
     return CheckedOutput(RunCommandLine(arguments));
@@ -237,7 +235,6 @@ int BatchRun::RunCommandLine(const std::vector<std::string>& arguments) {
   dialog_ = makeDialog_(platform_);
   DefineOptions();
   const bool parsed = parser_.Parse(arguments);
-  json_ = parsed && parser_.IsSet("json");
   if (parsed && (parser_.IsSet("help") || parser_.IsSet("help-all"))) {
     out_ << HelpText(arguments.at(0));
     return static_cast<int>(ExitStatus::Done);
@@ -255,11 +252,36 @@ int BatchRun::RunCommandLine(const std::vector<std::string>& arguments) {
                  "; to run without a window add --batch; a folder whose name starts with \"-\" is written "
                  "./NAME or after --");
   }
-  if (!parsed) return Usage(parser_.ErrorText());
+  json_ = parser_.IsSet("json");
+  if (!parsed) return BatchUsage(parser_.ErrorText());
   const std::vector<std::string>& positional = parser_.PositionalArguments();
-  if (positional.size() != 1) return Usage("give exactly one FOLDER, last");
+  // An empty FOLDER would put the hand-off file at the file system's root.
+  if (positional.size() != 1 || positional.front().empty()) return BatchUsage("give exactly one FOLDER, last");
+  if (const auto problem = Rehearse(positional.front())) return BatchUsage(*problem);
   platform_.Configure(positional.front(), json_);
   return RunDialog();
+}
+
+std::optional<std::string> BatchRun::Rehearse(const std::string& folder) const {
+  const std::vector<Step> steps = Steps();
+  const auto mayBeRefused = [](const Step& step) {
+    return step.action != nullptr && step.action->effect == BatchAction::Effect::PickEntry;
+  };
+  const auto last = std::find_if(steps.rbegin(), steps.rend(), mayBeRefused);
+  if (last == steps.rend()) return std::nullopt;
+  RehearsalPlatform platform;
+  platform.Configure(folder, false);
+  const auto dialog = makeDialog_(platform);
+  dialog->Form_Load();
+  std::ostream nowhere(nullptr);
+  try {
+    for (auto step = steps.begin(); step != last.base(); ++step) {
+      if (step->action != nullptr) Apply(*step->action, step->value, dialog->form(), platform, nowhere, programName_);
+    }
+  } catch (const UsageError& error) {
+    return error.text;
+  }
+  return std::nullopt;
 }
 
 int BatchRun::RunDialog() {
@@ -269,20 +291,17 @@ int BatchRun::RunDialog() {
   // After a file that was not loaded the later actions still run, so that a
   // later --state shows the dialog as the failure left it; Generate does not.
   bool allFilesLoaded = true;
-  std::map<std::string, int> occurrence;
   try {
-    for (const std::string& option : parser_.OptionNames()) {
-      const int index = occurrence[option]++;
-      if (option == "state") {
+    for (const Step& step : Steps()) {
+      if (step.action == nullptr) {
         PrintState();
-      } else if (const auto found = actionsByOption_.find(option); found != actionsByOption_.end()) {
-        const ActionDefinition& action = *found->second;
-        const std::string value = action.valueName != nullptr ? parser_.Values(option).at(index) : std::string();
-        allFilesLoaded = Apply(action, value) && allFilesLoaded;
+      } else {
+        allFilesLoaded =
+            Apply(*step.action, step.value, dialog_->form(), platform_, err_, programName_) && allFilesLoaded;
       }
     }
   } catch (const UsageError& error) {
-    return Usage(error.text);
+    return BatchUsage(error.text);
   }
 
   if (!allFilesLoaded) {

@@ -3,10 +3,13 @@
 //   PROGRAM --batch [--json] [ACTION ...] FOLDER     the dialog without a window
 //   PROGRAM --help | --version
 //
-// Start-up runs first (it writes the cancel marker), then the actions in the
-// order given, each through the same handlers as the window, then Generate,
-// or Cancel when --cancel was given. Any other option without --batch is a
-// usage error that points to --batch.
+// The dialog declares the actions (toolkit::BatchAction). The whole command
+// line is checked first, the actions tried on a dialog that writes nothing, so
+// that a usage error writes nothing. Then start-up runs (it writes the cancel
+// marker), then the actions in the order given, each through the same handlers
+// as the window, then Generate, or Cancel when --cancel was given. Options may
+// also follow FOLDER; after "--" only FOLDER comes, and an empty one is none.
+// Any other option without --batch is a usage error that points to --batch.
 #pragma once
 
 #include <iosfwd>

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "frontend/batch/json_writer.h"
+#include "rules/terminal_text.h"
 #include "toolkit/system.h"
 
 namespace batch {
@@ -12,7 +13,8 @@ void BatchPlatform::MessageBox(const std::string& title, const std::string& text
   if (json_) {
     out_ << "{\"title\": " << JsonQuote(title) << ", \"text\": " << JsonQuote(text) << "}\n";
   } else {
-    err_ << title << '\n' << text << "\n\n";
+    // The box's own line breaks stay; a file's bytes cannot drive the terminal.
+    err_ << rules::EscapeControlCharacters(title) << '\n' << rules::EscapeControlCharacters(text, "\n") << "\n\n";
   }
   out_.flush();
 }

@@ -8,64 +8,6 @@ namespace {
 
 constexpr int kLineWidth = 79;
 constexpr int kWidestNameColumn = 50;
-const std::string kIndent = "  ";
-
-bool IsBlank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string LeftJustified(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
-// One entry of the help: the names in a column of nameWidth, the description
-// wrapped at blanks to the rest of the line. Each new line skips the blank it
-// breaks at and the character after it is not looked at for a break: that is
-// the layout the help has always had.
-std::string HelpEntry(const std::string& names, int nameWidth, const std::string& description) {
-  std::size_t nameIndex = 0;
-  const auto nextNameSection = [&] {
-    std::string section = names.substr(std::min(nameIndex, names.size()), static_cast<std::size_t>(nameWidth));
-    nameIndex += section.size();
-    return section;
-  };
-  std::string text;
-  const long max = kLineWidth - (static_cast<long>(kIndent.size()) + nameWidth + 1);
-  const long length = static_cast<long>(description.size());
-  long lineStart = 0;
-  long lastBreakable = -1;
-  long x = 0;
-  for (long i = 0; i < length; ++i) {
-    ++x;
-    const char c = description[static_cast<std::size_t>(i)];
-    if (IsBlank(c)) lastBreakable = i;
-    long breakAt = -1;
-    long nextLineStart = -1;
-    if (x > max && lastBreakable != -1) {
-      breakAt = lastBreakable;
-      nextLineStart = lastBreakable + 1;
-    } else if ((x > max - 1 && lastBreakable == -1) || i == length - 1) {
-      breakAt = i + 1;
-      nextLineStart = breakAt;
-    } else if (c == '\n') {
-      breakAt = i;
-      nextLineStart = i + 1;
-    }
-    if (breakAt != -1) {
-      text += kIndent + LeftJustified(nextNameSection(), static_cast<std::size_t>(nameWidth)) + ' ';
-      text += description.substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(breakAt - lineStart));
-      text += '\n';
-      x = 0;
-      lastBreakable = -1;
-      lineStart = nextLineStart;
-      if (lineStart < length && IsBlank(description[static_cast<std::size_t>(lineStart)])) ++lineStart;
-      i = lineStart;
-    }
-  }
-  while (nameIndex < names.size()) text += kIndent + nextNameSection() + '\n';
-  return text;
-}
 
 std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
   std::string text;
@@ -73,10 +15,24 @@ std::string Joined(const std::vector<std::string>& items, const std::string& sep
   return text;
 }
 
+std::string Dashed(const std::vector<std::string>& names) {
+  std::vector<std::string> dashed;
+  for (const std::string& name : names) dashed.push_back((name.size() == 1 ? "-" : "--") + name);
+  return Joined(dashed, ", ");
+}
+
 }  // namespace
 
 void CommandLineParser::AddOption(std::vector<std::string> names, std::string description, std::string valueName) {
   options_.push_back({std::move(names), std::move(description), std::move(valueName), {}});
+}
+
+void CommandLineParser::AddOptionGroup(const std::vector<std::pair<std::string, std::string>>& namesAndValueNames,
+                                       std::string description) {
+  for (std::size_t i = 0; i < namesAndValueNames.size(); ++i) {
+    const auto& [name, valueName] = namesAndValueNames[i];
+    options_.push_back({{name}, i == 0 ? description : "", valueName, {}, i > 0});
+  }
 }
 
 void CommandLineParser::AddPositionalArgument(std::string name, std::string description) {
@@ -94,24 +50,26 @@ const CommandLineParser::Option* CommandLineParser::Find(const std::string& name
   return const_cast<CommandLineParser*>(this)->Find(name);
 }
 
-bool CommandLineParser::ReadValue(Option& option, const std::string& argument,
-                                  std::vector<std::string>::const_iterator& next,
+bool CommandLineParser::ReadValue(Option& option, Argument& read, std::vector<std::string>::const_iterator& next,
                                   std::vector<std::string>::const_iterator end) {
+  const std::string& argument = read.text;
   const std::size_t assign = argument.find('=');
   if (option.valueName.empty()) {
     if (assign == std::string::npos) return true;
+    read.kind = Argument::Kind::UnexpectedValue;
     error_ = "Unexpected value after '" + argument.substr(0, assign) + "'.";
     return false;
   }
   if (assign != std::string::npos) {
-    option.values.push_back(argument.substr(assign + 1));
-    return true;
-  }
-  if (++next == end) {
+    read.value = argument.substr(assign + 1);
+  } else if (++next == end) {
+    read.kind = Argument::Kind::MissingValue;
     error_ = "Missing value after '" + argument + "'.";
     return false;
+  } else {
+    read.value = *next;
   }
-  option.values.push_back(*next);
+  option.values.push_back(read.value);
   return true;
 }
 
@@ -120,8 +78,11 @@ bool CommandLineParser::Parse(const std::vector<std::string>& arguments) {
   bool onlyPositional = false;
   for (auto next = arguments.begin() + (arguments.empty() ? 0 : 1); next != arguments.end(); ++next) {
     const std::string& argument = *next;
-    if (onlyPositional || argument.size() < 2 || argument[0] != '-') {
+    const bool dashes =
+        argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || singleDash_ == SingleDash::Option);
+    if (onlyPositional || !dashes) {
       positional_.push_back(argument);
+      arguments_.push_back({Argument::Kind::Positional, "", argument, argument});
       continue;
     }
     if (argument == "--") {
@@ -131,14 +92,19 @@ bool CommandLineParser::Parse(const std::vector<std::string>& arguments) {
     // "--name" and "-name" alike, up to an "=".
     const std::string withoutDashes = argument.substr(argument[1] == '-' ? 2 : 1);
     const std::string name = withoutDashes.substr(0, withoutDashes.find('='));
+    Argument read{Argument::Kind::Option, name, argument, ""};
     Option* option = Find(name);
     if (option == nullptr) {
       unknown_.push_back(name);
+      read.kind = Argument::Kind::UnknownOption;
+      arguments_.push_back(read);
       ok = false;
       continue;
     }
     found_.push_back(name);
-    if (!ReadValue(*option, argument, next, arguments.end())) {
+    const bool readWell = ReadValue(*option, read, next, arguments.end());
+    arguments_.push_back(read);
+    if (!readWell) {
       ok = false;
       if (next == arguments.end()) break;
     }
@@ -174,24 +140,39 @@ std::string CommandLineParser::HelpText(const std::string& programPath) const {
   if (!description_.empty()) text += description_ + '\n';
   text += '\n';
   if (!options_.empty()) text += "Options:\n";
-  std::vector<std::string> names;
+  std::vector<HelpEntry> entries;
   std::size_t widest = 0;
   for (const Option& option : options_) {
-    std::vector<std::string> dashed;
-    for (const std::string& name : option.names) dashed.push_back((name.size() == 1 ? "-" : "--") + name);
-    names.push_back(Joined(dashed, ", ") + (option.valueName.empty() ? "" : " <" + option.valueName + ">"));
-    widest = std::max(widest, names.back().size());
+    const std::string names = Dashed(option.names) + (option.valueName.empty() ? "" : " <" + option.valueName + ">");
+    entries.push_back({{names}, option.description});
+    widest = std::max(widest, names.size());
   }
   const int nameWidth = std::min(kWidestNameColumn, static_cast<int>(widest) + 1);
-  for (std::size_t i = 0; i < options_.size(); ++i) text += HelpEntry(names[i], nameWidth, options_[i].description);
+  for (HelpEntry& entry : entries) entry.names = CutToWidth(entry.names.front(), nameWidth);
+  text += HelpList(entries, nameWidth, kLineWidth);
   if (!positionals_.empty()) {
     if (!options_.empty()) text += '\n';
     text += "Arguments:\n";
+    std::vector<HelpEntry> arguments;
     for (const Positional& positional : positionals_) {
-      text += HelpEntry(positional.name, nameWidth, positional.description);
+      arguments.push_back({CutToWidth(positional.name, nameWidth), positional.description});
     }
+    text += HelpList(arguments, nameWidth, kLineWidth);
   }
   return text;
+}
+
+std::vector<HelpEntry> CommandLineParser::OptionEntries() const {
+  std::vector<HelpEntry> entries;
+  for (const Option& option : options_) {
+    const std::string names = Dashed(option.names) + (option.valueName.empty() ? "" : ' ' + option.valueName);
+    if (option.sharesTheDescriptionAbove && !entries.empty()) {
+      entries.back().names.push_back(names);
+    } else {
+      entries.push_back({{names}, option.description});
+    }
+  }
+  return entries;
 }
 
 }  // namespace batch

@@ -106,6 +106,37 @@ TEST_F(QuentaBatch, UsageErrors) {
   }
 }
 
+// Status 2 means that nothing was written: the whole command line is checked
+// before start-up writes the cancel form.
+TEST_F(QuentaBatch, AUsageErrorLeavesThePreviousParametersAndSaysWhyInJson) {
+  const std::string previous = "Component_name=old\r\n";
+  const std::string entries =
+      "the entries are: 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 256";
+  struct Case {
+    QStringList arguments;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"--batch", "--json", "--depth", "7", Folder()}, "--depth 7 is not an entry of the list; " + entries},
+      {{"--batch", "--json", "--name", "f", "--depth", "64", "--state", "--depth", "7", "--cancel", Folder()},
+       "--depth 7 is not an entry of the list; " + entries},
+      {{"--batch", "--json", "--nme", "x", Folder()}, "Unknown option 'nme'."},
+      {{"--json", "--batch", "--dual-port=yes", Folder()}, "Unexpected value after '--dual-port'."},
+      {{"--batch", "--json", Folder(), "extra"}, "give exactly one FOLDER, last"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    testsupport::WriteFile(folder.filePath("coreargs.dat").toStdString(), previous);
+    const auto result = RunProgram("quenta", c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(
+        JsonLines(result.out),
+        std::vector<QJsonObject>{QJsonObject({{"result", "usage error"}, {"text", QString::fromStdString(c.text)}})});
+    EXPECT_EQ(result.err, "quenta: " + c.text + "\nTry 'quenta --help'.\n");
+    EXPECT_EQ(HandOff(), previous);
+  }
+}
+
 TEST_F(QuentaBatch, HelpAndVersion) {
   const auto help = RunProgram("quenta", {"--help"});
   EXPECT_EQ(help.status, 0);

@@ -52,6 +52,60 @@ TEST_F(CommandLine, WithoutAFolderHostModeWritesNothingAndShowsTheUsage) {
   }
 }
 
+// An empty FOLDER would put the hand-off file at the file system's root; the
+// programs run with the root read-only, so that a fault cannot write there.
+TEST_F(CommandLine, AnEmptyFolderIsRefusedAsNoFolderAndNothingIsWritten) {
+  const bool atTheRootBefore = std::filesystem::exists("/coreargs.dat");
+  struct Case {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"quenta", {"--batch", "--name", "ff", ""}, "quenta: give exactly one FOLDER"},
+      {"quenta", {"--batch", "--name", "ff", "--", ""}, "quenta: give exactly one FOLDER"},
+      {"brelt", {"--", ""}, "brelt: no FOLDER given"},
+      {"clavo", {""}, "clavo: no FOLDER given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program + " with " + std::to_string(c.arguments.size()) + " arguments");
+    const auto result = RunProgramBytes(c.program, c.arguments, {.readOnlyRoot = true, .withoutDisplay = true});
+    if (result.status == testsupport::kSetupFailed) GTEST_SKIP() << "the root cannot be made read-only here";
+    EXPECT_EQ(result.status, 2);
+    const auto lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 2u) << result.err;
+    EXPECT_EQ(lines[0].rfind(c.says, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "Try '" + c.program + " --help'.");
+    EXPECT_EQ(result.out, "");
+  }
+  if (!atTheRootBefore) {
+    EXPECT_FALSE(std::filesystem::exists("/coreargs.dat"));
+  }
+}
+
+// Batch mode reads the folder after "--" and options after the folder.
+TEST_F(CommandLine, BatchModeTakesTheFolderAfterTwoDashesAndOptionsAfterIt) {
+  struct Case {
+    QStringList arguments;
+    std::string folder;
+    std::string name;
+  };
+  const Case cases[] = {
+      {{"--batch", "--name", "f", "--", "-x"}, "-x", "f"},
+      {{"--batch", "--name", "f", "--", "--json"}, "--json", "f"},
+      {{"--batch", "cores", "--name", "g"}, "cores", "g"},
+      {{"--batch", "--name", "f", "cores", "--json", "--name", "h"}, "cores", "h"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    std::filesystem::remove_all(Path(c.folder));
+    std::filesystem::create_directory(Path(c.folder));
+    const auto result = testsupport::RunProgramIn(folder.path(), "quenta", c.arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadFile(Path(c.folder + "/coreargs.dat")).rfind("Component_name=" + c.name + "\r\n", 0), 0u);
+  }
+}
+
 TEST_F(CommandLine, AFirstArgumentThatStartsWithADashIsAnOptionInHostMode) {
   std::filesystem::create_directory(Path("cores"));
   struct Case {
@@ -188,6 +242,29 @@ TEST_F(CommandLine, AFailedWriteToStandardOutputEndsWithStatusFive) {
   }
   ::close(full);
   ::close(pipeEnds[1]);
+}
+
+// Status 5 replaces the status of a refused run as well as of one that ran well.
+TEST_F(CommandLine, ARefusedRunWhoseJsonCannotBeWrittenEndsWithStatusFive) {
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const std::string target = folder.path().toStdString();
+  struct Case {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"quenta", {"--batch", "--json", target}},
+      {"brelt", {"--batch", "--json", "--name", "r", "--coe", Path("missing.coe"), target}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(RunProgramBytes(c.program, c.arguments).status, 1);
+    const auto result = RunProgramBytes(c.program, c.arguments, {.standardOutput = full});
+    EXPECT_EQ(result.status, 5);
+    EXPECT_TRUE(result.err.ends_with(c.program + ": standard output could not be written\n")) << result.err;
+  }
+  ::close(full);
 }
 
 // Paths and texts reach the dialog byte for byte, whatever their encoding.

@@ -238,6 +238,37 @@ TEST_F(MemoryBatch, ADepthOutsideTheListIsAUsageErrorNamingTheEntries) {
   EXPECT_NE(result.err.find("the entries are: 48, 64"), std::string::npos) << result.err;
 }
 
+// The depth is judged against the list that the actions before it leave,
+// a loaded file's address width included, before start-up writes anything.
+TEST_F(MemoryBatch, ADepthIsJudgedAfterTheActionsBeforeItAndAUsageErrorWritesNothing) {
+  const QString coe =
+      Coe("rom64.coe", {"ADDRESSWIDTH = 6;", "DEPTH = 64;", "RADIX = 16;", "DEFAULT = 0;", "DATA = 1;"});
+  const std::string previous = "Component_name=old\r\n";
+  struct Case {
+    QStringList actions;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--coe", coe, "--depth", "48"}, 0},
+      {{"--load", coe, "--depth", "64", "--address-width", "5", "--depth", "32"}, 0},
+      {{"--depth", "48", "--coe", coe}, 2},
+      {{"--coe", coe, "--address-width", "5", "--depth", "48"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.actions.join(' ').toStdString());
+    testsupport::WriteFile(folder.filePath("coreargs.dat").toStdString(), previous);
+    const auto result =
+        RunProgram("clavo", QStringList{"--batch", "--name", "ram"} + c.actions + QStringList{Folder()});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    if (c.status == 2) {
+      EXPECT_EQ(result.err.rfind("clavo: --depth 48 is not an entry of the list; the entries are: ", 0), 0u);
+      EXPECT_EQ(HandOff(), previous);
+    } else {
+      EXPECT_EQ(HandOff().rfind("Component_name=ram\r\n", 0), 0u);
+    }
+  }
+}
+
 // An empty path is a file dialog that returned nothing: the load ends and
 // nothing changes.
 TEST_F(MemoryBatch, AnEmptyCoePathChangesNothing) {
@@ -331,6 +362,24 @@ TEST_F(MemoryBatch, JsonLinesStayUtf8WhateverTheFileHolds) {
     EXPECT_EQ(lines[0]["text"].toString(),
               "error on line 1 of file " + coe + "\n\"RADIX " + QString::fromLatin1(bytes.c_str()) + "\"");
   }
+}
+
+// In text the boxes keep their own line breaks, but a file's bytes and a
+// path's cannot drive the terminal: each control character comes out as \xHH.
+TEST_F(MemoryBatch, ControlCharactersInMessageBoxesOnStandardErrorAreEscaped) {
+  const std::string coe = Coe("esc.coe", {"COMPNAME = a\x1B[2Jb;", "DATA = 1;"}).toStdString();
+  const std::string missing = Folder().toStdString() + "/gone\x1B]0;x\x07.coe";
+  const auto result =
+      testsupport::RunProgramBytes("brelt", {"--batch", "--coe", coe, "--coe", missing, Folder().toStdString()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "brelt\nerror on line 1 of file " + coe +
+                "\nillegal component name \"a\\x1B[2Jb\" specified\n\n"
+                "brelt\nToo few initialization values specified (or default value omitted) - 32 required\n\n"
+                "brelt\nFile \"" +
+                Folder().toStdString() +
+                "/gone\\x1B]0;x\\x07.coe\" does not exist\n\n"
+                "brelt: not generated: a coefficient file was not loaded\n");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The built memfile: a file converted to another format and back reads as
 // the same widths, depth, radix and values, a file that keeps growing is read
 // as it was when opened, and the exit statuses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -130,6 +135,65 @@ TEST_F(MemfileProcess, ExitStatusesOfTheProgram) {
   const auto version = RunProgram("memfile", {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("memfile ", 0), 0u);
+}
+
+TEST_F(MemfileProcess, StandardOutputThatCannotBeWrittenEndsWithStatusFive) {
+  const std::string good = Fixture("good.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n").toStdString();
+  const std::string bad = Fixture("bad.mem", "G\n").toStdString();
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  // Status 5 replaces 0 and 1 alike.
+  for (const auto& arguments : {std::vector<std::string>{"check", good}, {"show", good}, {"check", bad, good}}) {
+    const auto result = testsupport::RunProgramBytes("memfile", arguments, {.standardOutput = full});
+    EXPECT_EQ(result.status, 5) << arguments.back();
+    EXPECT_EQ(result.err, "memfile: standard output could not be written\n");
+  }
+  ::close(full);
+}
+
+// Runs of memfile that share standard error must not interleave inside a
+// line: each write of the program is one packet here, and must end a line.
+TEST_F(MemfileProcess, EachMessageGoesToStandardErrorInWholeLines) {
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets), 0);
+  const std::string bad = Fixture("bad.coe", "COMPNAME = 1abc;\nDATA = 1;\n").toStdString();
+  const std::vector<std::string> runs[] = {{"convert", bad, PathOf("out.mif").toStdString()}, {"check"}};
+  for (const auto& arguments : runs) testsupport::RunProgramBytes("memfile", arguments, {.standardError = sockets[1]});
+  ::close(sockets[1]);
+
+  std::string all;
+  char packet[4096];
+  for (ssize_t size; (size = ::recv(sockets[0], packet, sizeof packet, MSG_DONTWAIT)) > 0;) {
+    const std::string written(packet, static_cast<std::size_t>(size));
+    EXPECT_TRUE(written.ends_with('\n')) << written;
+    all += written;
+  }
+  ::close(sockets[0]);
+  EXPECT_EQ(all, bad + ":1: illegal component name \"1abc\" specified; (names must not begin with a number)\n" + bad +
+                     ": Too few initialization values specified (or default value omitted) - 32 required\n"
+                     "memfile: check: give one or more FILEs\nTry 'memfile --help'.\n");
+}
+
+// As cp would: an OUT the user may not write is refused; root may write any.
+TEST_F(MemfileProcess, AnOutTheUserMayNotWriteIsRefusedAndKept) {
+  const QString in = Fixture("in.coe", "RADIX = 16;\nDEFAULT = 0;\nDATA = 1, 2;\n");
+  const QString out = Fixture("rom.mif", "old\n");
+  const std::string outPath = out.toStdString();
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
+  ASSERT_EQ(::chmod(outPath.c_str(), 0444), 0);
+  if (testsupport::AsOrdinaryUserWorks("memfile")) {
+    const auto refused = testsupport::RunProgramAsOrdinaryUser("memfile", {"convert", in, out});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.err, "memfile: cannot write " + outPath + ": Permission denied\n");
+    EXPECT_EQ(testsupport::ReadFile(outPath), "old\n");
+  }
+  if (::geteuid() != 0) return;
+  const auto written = RunProgram("memfile", {"convert", in, out});
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(testsupport::ReadFile(outPath).rfind("WIDTH = 8;\n", 0), 0u);
+  struct stat info {};
+  ASSERT_EQ(::stat(outPath.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u) << "the replacement keeps the permission bits";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "memfile/memfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -156,6 +157,62 @@ TEST_F(Memfile, ConvertWritesTheFormatOutNamesAndRefusesWhatDoesNotLoad) {
       << unwritable.err;
 }
 
+TEST_F(Memfile, AnyFileRefusedEndsWithStatusOneWhereverItStands) {
+  const auto good = Fixture("good.coe", kHexCoe);
+  const auto bad = Fixture("bad.mem", "G\n");
+  for (const auto& files : {std::vector<std::string>{bad, good}, {good, bad, good}, {bad, bad}}) {
+    std::vector<std::string> arguments{"check"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    EXPECT_EQ(Run(arguments).status, 1) << testing::PrintToString(files);
+  }
+}
+
+TEST_F(Memfile, AFolderAPipeOrADeviceIsCalledWhatItIs) {
+  const auto pipe = PathOf("pipe.coe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder_.path(), "is a folder"},
+      {pipe, "is not a regular file"},
+      {"/dev/null", "is not a regular file"},
+  };
+  for (const auto& [path, what] : cases) {
+    SCOPED_TRACE(path);
+    const auto check = Run({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, path + ": " + what + "\n");
+    const auto json = Run({"check", "--json", path});
+    EXPECT_EQ(json.out, "{\"file\": \"" + path + "\", \"loaded\": false, \"messages\": [{\"line\": 0, \"text\": \"" +
+                            what + "\"}]}\n");
+    const auto convert = Run({"convert", path, PathOf("out.mif")});
+    EXPECT_EQ(convert.status, 1);
+    EXPECT_EQ(convert.err, path + ": " + what + "\n");
+  }
+}
+
+// A file's bytes and a path's reach the terminal as text, never as commands;
+// JSON keeps escaping them its own way.
+TEST_F(Memfile, ControlCharactersInTextOutputAreEscaped) {
+  const auto values = Fixture("values.mem", "1 \x1B[2J\x07 3\n");
+  EXPECT_EQ(Run({"check", values}).out, values + ":1: illegal value \"\\x1B[2J\\x07\" (must be hexadecimal)\n");
+  EXPECT_EQ(Run({"convert", values, PathOf("out.coe")}).err,
+            values + ":1: illegal value \"\\x1B[2J\\x07\" (must be hexadecimal)\n");
+  EXPECT_NE(Run({"check", "--json", values}).out.find("illegal value \\\"\\u001b[2J\\u0007\\\""), std::string::npos);
+
+  const std::string name = "rom\x1B]0;title\x07\r.mem";
+  const auto named = Fixture(name, "1\n");
+  const std::string shown = PathOf("rom\\x1B]0;title\\x07\\x0D.mem");
+  EXPECT_EQ(Run({"check", named}).out, shown + ": ok (32 words of 8 bits, hexadecimal)\n");
+  EXPECT_EQ(Run({"show", named}).out.substr(0, shown.size() + 2), shown + ": ");
+  const auto gone = Run({"convert", named, PathOf("gone\x1B[2J/out.mif")});
+  EXPECT_EQ(gone.status, 3);
+  EXPECT_EQ(gone.err.rfind("memfile: " + PathOf("gone\\x1B[2J/out.mif") + " could not be written: ", 0), 0u)
+      << gone.err;
+  EXPECT_EQ(gone.err.find('\x1B'), std::string::npos) << gone.err;
+  EXPECT_EQ(
+      Run({"convert", named, PathOf("out\x1B.txt")}).err,
+      "memfile: convert: " + PathOf("out\\x1B.txt") + ": OUT must end in .coe, .mif or .mem\nTry 'memfile --help'.\n");
+}
+
 TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "no command given; the commands are check, show and convert"},
@@ -185,6 +242,35 @@ TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "memfile: " + problem + "\nTry 'memfile --help'.\n");
   }
+}
+
+// Options are read in order and the first problem is named; only two dashes
+// make an option, --version stands only in place of a command, and --json
+// belongs to check.
+TEST(MemfileCommandLine, TheFirstProblemInOrderIsNamedAndOnlyTwoDashesMakeAnOption) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"check", "--bogus", "--data-width", "8x", "a.coe"}, "unknown option --bogus"},
+      {{"check", "--data-width", "8x", "--bogus", "a.coe"}, "--data-width 8x: give a whole number"},
+      {{"check", "--version", "a.coe"}, "unknown option --version"},
+      {{"check", "--help=x", "a.coe"}, "unknown option --help"},
+      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show and convert"},
+      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show and convert"},
+      {{"show", "--json=1", "a.coe"}, "--json is an option of check only"},
+      {{"check", "--json=1", "a.coe"}, "--json takes no value"},
+      {{"check", "--=8", "a.coe"}, "unknown option --"},
+      {{"check", "--program", "--depth", "a.coe"}, "--program --depth: give brelt, twinox or clavo"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::ostringstream out, err;
+    EXPECT_EQ(memfile::Run(arguments, out, err), 2);
+    EXPECT_EQ(err.str(), "memfile: " + problem + "\nTry 'memfile --help'.\n");
+  }
+  std::ostringstream out, err, help;
+  EXPECT_EQ(memfile::Run({"check", "-x"}, out, err), 1);
+  EXPECT_EQ(out.str(), "-x: File \"-x\" does not exist\n");
+  EXPECT_EQ(memfile::Run({"check", "--depth", "--help"}, help, err), 0);
+  EXPECT_EQ(help.str().rfind("Usage: memfile check", 0), 0u);
 }
 
 TEST(MemfileCommandLine, HelpAndVersionAnswerAnywhereBeforeTheDashes) {

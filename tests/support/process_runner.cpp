@@ -1,11 +1,14 @@
 #include "tests/support/process_runner.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +44,28 @@ ProcessResult RunCommand(const QString& command, const QStringList& arguments, c
 
 constexpr const char* kNobody = "65534";
 
+const char* const kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+// This process's environment, without the display variables when asked.
+std::vector<char*> ChildEnvironment(bool withoutDisplay) {
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const bool display = std::any_of(std::begin(kDisplayVariables), std::end(kDisplayVariables),
+                                     [&](const char* name) { return entry.starts_with(std::string(name) + '='); });
+    if (!(withoutDisplay && display)) environment.push_back(*variable);
+  }
+  environment.push_back(nullptr);
+  return environment;
+}
+
+// In the child: the root read-only in a mount namespace of its own.
+bool MakeRootReadOnly() {
+  if (::geteuid() != 0) return true;
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("/", "/", nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 std::string ReadAll(std::FILE* file) {
   std::string bytes;
   std::rewind(file);
@@ -72,6 +97,7 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  std::vector<char*> environment = ChildEnvironment(setup.withoutDisplay);
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   if (out == nullptr || err == nullptr) ADD_FAILURE() << "no temporary file";
@@ -83,9 +109,10 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
         (::chdir(setup.removedWorkingFolder.c_str()) != 0 || ::rmdir(setup.removedWorkingFolder.c_str()) != 0)) {
       ::_exit(126);
     }
+    if (setup.readOnlyRoot && !MakeRootReadOnly()) ::_exit(kSetupFailed);
     ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : ::fileno(out), STDOUT_FILENO);
-    ::dup2(::fileno(err), STDERR_FILENO);
-    ::execv(path.c_str(), argv.data());
+    ::dup2(setup.standardError >= 0 ? setup.standardError : ::fileno(err), STDERR_FILENO);
+    ::execve(path.c_str(), argv.data(), environment.data());
     ::_exit(127);
   }
   ProcessResult result;
@@ -100,7 +127,17 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
 
 QProcessEnvironment EnvironmentWithoutDisplay() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+  for (const char* variable : kDisplayVariables) environment.remove(variable);
+  return environment;
+}
+
+QProcessEnvironment EnvironmentWithFaults(const std::vector<std::pair<QString, QString>>& variables) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_PRELOAD", FAULT_INJECTION_LIBRARY);
+  // A sanitized build wants its runtime first; the library only passes calls on.
+  const QString asan = environment.value("ASAN_OPTIONS");
+  environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+  for (const auto& [name, value] : variables) environment.insert(name, value);
   return environment;
 }
 

@@ -1,9 +1,0 @@
-// twinox: the Dual Port Synchronous RAM dialog. Its window is in the window program.
-#include "programs/dialog_program.h"
-#include "programs/dialogs.h"
-#include "programs/start_window_program.h"
-
-int main(int argc, char** argv) {
-  return programs::RunDialogProgram(argc, argv, programs::kTwinox.name, programs::kTwinox.makeDialog,
-                                    programs::StartWindowProgram);
-}
