@@ -43,7 +43,7 @@ void MemScanner::Feed(std::string_view block) {
       text_.PassToLineEnd();
     } else if (mode_ == Mode::BlockComment && !afterStar_) {
       line_ += static_cast<long>(text_.PassTo('*').lineEnds);
-    } else if (mode_ == Mode::Words && !pendingSlash_ && text_.Take("//")) {
+    } else if (mode_ == Mode::Words && !pendingSlash_ && text_.Take('/', '/')) {
       // What FeedCharacter makes of "//", taken at once.
       EndWord();
       mode_ = Mode::LineComment;

@@ -26,16 +26,6 @@ FoldedText::Passed FoldedText::PassToPosition(std::size_t end) {
   return passed;
 }
 
-FoldedText::Passed FoldedText::PassToLineEnd() {
-  // No line end among them, so none to count.
-  const std::size_t end = lineEnds_.Next(at_);
-  Passed passed;
-  passed.any = end > at_;
-  if (passed.any) afterCarriageReturn_ = false;
-  at_ = end;
-  return passed;
-}
-
 FoldedText::Passed FoldedText::PassTo(char c) {
   const void* found = std::memchr(block_.data() + at_, c, block_.size() - at_);
   return PassToPosition(found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - block_.data())

@@ -59,15 +59,23 @@ class FoldedText {
     }
     return true;
   }
-  // Takes the characters when they come next (none of them a line end).
-  bool Take(std::string_view characters) {
-    if (block_.substr(at_).substr(0, characters.size()) != characters) return false;
-    at_ += characters.size();
+  // Takes the two characters when they come next in this block (neither of them a line end).
+  bool Take(char first, char second) {
+    if (at_ + 2 > block_.size() || block_[at_] != first || block_[at_ + 1] != second) return false;
+    at_ += 2;
     afterCarriageReturn_ = false;
     return true;
   }
-  // Passes over the characters before the next line end, which comes next.
-  Passed PassToLineEnd();
+  // Passes over the characters before the next line end, which comes next;
+  // none of them is a line end, so there are none to count.
+  Passed PassToLineEnd() {
+    const std::size_t end = lineEnds_.Next(at_);
+    Passed passed;
+    passed.any = end > at_;
+    if (passed.any) afterCarriageReturn_ = false;
+    at_ = end;
+    return passed;
+  }
   // Passes over the characters before the next c (no line end), which comes next.
   Passed PassTo(char c);
 

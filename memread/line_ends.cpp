@@ -25,12 +25,11 @@ std::uint64_t CountLineEnds(std::string_view span, bool afterCarriageReturn) {
   return count;
 }
 
-std::size_t LineEndFinder::Next(std::size_t from) const {
-  // Lines are short as a rule: their first 64 bytes are searched in one
-  // mask, a longer stretch with the C library's search.
+// The first 64 bytes from `from`, when the block has them, hold no line end:
+// the rest is searched 16 bytes at a time near the block's end, else with
+// the C library's search.
+std::size_t LineEndFinder::NextBeyondMask(std::size_t from) const {
   if (from + kMaskedBytes <= block_.size()) {
-    const std::uint64_t ends = ChunkMask<'\r', '\n'>(block_.data() + from);
-    if (ends != 0) return from + static_cast<std::size_t>(std::countr_zero(ends));
     from += kMaskedBytes;
   } else {
     for (; from + 16 <= block_.size(); from += 16) {

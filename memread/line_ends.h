@@ -4,9 +4,12 @@
 // and other text that a reader passes over whole.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "memread/byte_masks.h"
 
 namespace memread {
 
@@ -24,9 +27,19 @@ class LineEndFinder {
   explicit LineEndFinder(std::string_view block) : block_(block) {}
 
   // The first line end at or after `from`, or the block's size when there is none.
-  std::size_t Next(std::size_t from) const;
+  std::size_t Next(std::size_t from) const {
+    // Lines are short as a rule: their first 64 bytes are searched in one
+    // mask, here where the caller's compiler can keep it in registers.
+    if (from + kMaskedBytes <= block_.size()) {
+      const std::uint64_t ends = ChunkMask<'\r', '\n'>(block_.data() + from);
+      if (ends != 0) return from + static_cast<std::size_t>(std::countr_zero(ends));
+    }
+    return NextBeyondMask(from);
+  }
 
  private:
+  std::size_t NextBeyondMask(std::size_t from) const;
+
   std::string_view block_;
 };
 

@@ -23,7 +23,7 @@ void MifTokenizer::Feed(std::string_view block) {
       const auto passed = text_.PassTo('%');
       line_ += static_cast<long>(passed.lineEnds);
       if (passed.any) atLineStart_ = passed.endsLineEnd;
-    } else if (!pendingDash_ && !pendingDot_ && text_.Take("--")) {
+    } else if (!pendingDash_ && !pendingDot_ && text_.Take('-', '-')) {
       // What FeedCharacter makes of "--", taken at once.
       EndWord();
       mode_ = Mode::LineComment;

@@ -118,7 +118,8 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   // wait overlaps Qt's start-up instead of delaying the window, which is made
   // only once the file holds the cancel form.
   platform.HoldUntilStarted();
-  std::future<void> loading = std::async(std::launch::async | std::launch::deferred, [&dialog] { dialog->Form_Load(); });
+  std::future<void> loading =
+      std::async(std::launch::async | std::launch::deferred, [&dialog] { dialog->Form_Load(); });
   g_loading = &loading;
   QApplication::setApplicationName(QString::fromStdString(programName));
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
