@@ -4,7 +4,7 @@
 
 #include "frontend/batch/dialog_options.h"
 #include "frontend/batch/rehearsal_platform.h"
-#include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 
 namespace completion {
 
@@ -81,7 +81,7 @@ ProgramCompletion DialogProgramCompletion(const toolkit::DialogProgram& program)
 
   ProgramCompletion completion{.name = program.name,
                                .arguments = {.kind = Values::Kind::Folders},
-                               .memoryFileExtensions = memformats::FormatExtensions()};
+                               .memoryFileExtensions = memformats::ExtensionsWithoutDots()};
   for (const auto& declaration : parser.Declarations()) {
     Option option{.takesValue = !declaration.valueName.empty()};
     for (const std::string& name : declaration.names) {

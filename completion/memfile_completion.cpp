@@ -5,7 +5,7 @@
 
 #include "completion/dialog_completion.h"
 #include "memfile/command_line.h"
-#include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 #include "programs/dialog_program.h"
 #include "programs/registry.h"
 
@@ -37,7 +37,7 @@ ProgramCompletion MemfileCompletion() {
   batch::CommandLineParser parser;
   memfile::DefineOptions(parser);
   const Values memoryFiles{.kind = Values::Kind::MemoryFiles};
-  ProgramCompletion completion{.name = "memfile", .memoryFileExtensions = memformats::FormatExtensions()};
+  ProgramCompletion completion{.name = "memfile", .memoryFileExtensions = memformats::ExtensionsWithoutDots()};
   for (const std::string& name : memfile::StandAloneOptions()) completion.options.push_back({{Spelling(name)}});
   for (const memfile::CommandDefinition& definition : memfile::CommandDefinitions()) {
     Command command{.name = definition.name, .arguments = memoryFiles};

@@ -46,15 +46,7 @@ void ShowInFileLabel(toolkit::Control& label, const std::string& caption) {
 }
 
 std::string FormatCaption(const std::string& path) {
-  switch (memformats::FormatNamedBy(path).value_or(memformats::FileFormat::Coefficient)) {
-    case memformats::FileFormat::Mif:
-      return ".mif file";
-    case memformats::FileFormat::Mem:
-      return ".mem file";
-    case memformats::FileFormat::Coefficient:
-      break;
-  }
-  return ".coe file";
+  return std::string(memformats::FormatToRead(path).extensions.front()) + " file";
 }
 
 }  // namespace initvalues

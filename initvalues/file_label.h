@@ -17,8 +17,9 @@ std::string ShortenedForLabel(const std::string& caption);
 // caption when it was shortened, else nothing.
 void ShowInFileLabel(toolkit::Control& label, const std::string& caption);
 
-// The caption that names the format of the file loaded from path: ".mif file"
-// or ".mem file" for those formats, ".coe file" for every other file.
+// The caption that names the format of the file loaded from path: its
+// extension and " file" (".mif file"), ".coe file" for a file read as a
+// coefficient file whatever its name.
 std::string FormatCaption(const std::string& path);
 
 }  // namespace initvalues

@@ -1,6 +1,6 @@
-// "Load Init Values...": the user picks a memory file (a coefficient file, a
-// memory initialization file or memory text), and the reader its name's
-// extension chooses carries it into the dialog when it is clean.
+// "Load Init Values...": the user picks a memory file of any format of the
+// table (memformats/file_format.h), and the reader its name's extension
+// chooses carries it into the dialog when it is clean.
 #pragma once
 
 #include <string>
@@ -17,8 +17,8 @@ namespace initvalues {
 // stay loaded.
 void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
 
-// Reads the file with the reader its extension chooses
-// (memformats::ReadMemoryFile) and, when nothing failed, applies it to the
+// Reads the file as the format its extension chooses
+// (memformats::FormatToRead) and, when nothing failed, applies it to the
 // dialog. Returns whether it was applied. Throws what the reader throws.
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename);
 

@@ -23,16 +23,19 @@ class MemScanner : public memread::CharacterScanner {
   // depth: the number of addresses, 1 to 256.
   MemScanner(std::uint32_t depth, memread::Refusal& refusal);
 
-  void Feed(char c) override;
+  void Feed(std::string_view block) override;
   void EndFile() override;
   bool Stopped() const override { return refusal_.refused(); }
 
   // Slot n holds the value of address n, normalised as the dialog stores it; "0" where none was given.
   const std::array<std::string, 256>& values() const { return values_; }
+  // Slot n holds the line of the word that gave address n its value; 0 where none did.
+  const std::array<long, 256>& valueLines() const { return valueLines_; }
 
  private:
   enum class Mode { Words, LineComment, BlockComment };
 
+  void FeedCharacter(char c);
   void FeedWord(char c);
   void Append(char c);
   void EndWord();
@@ -42,6 +45,7 @@ class MemScanner : public memread::CharacterScanner {
 
   memread::Refusal& refusal_;
   std::uint32_t depth_;
+  memread::FoldedText text_;
   Mode mode_ = Mode::Words;
   bool pendingSlash_ = false;  // a "/" that may start a comment
   bool afterStar_ = false;     // in a block comment, right after a "*"
@@ -52,6 +56,7 @@ class MemScanner : public memread::CharacterScanner {
   std::uint32_t next_ = 0;
   int count_ = 0;
   std::array<std::string, 256> values_;
+  std::array<long, 256> valueLines_{};
 };
 
 }  // namespace mem

@@ -7,11 +7,11 @@
 namespace mem {
 
 std::string MemText(const memread::MemoryImage& image) {
-  const int dataWidth = static_cast<int>(rules::LeadingNumberValue(image.dataWidth));
+  const int dataWidth = static_cast<int>(rules::LeadingNumberValue(image.dataWidth.text));
   std::string text;
-  for (int i = 0; i < rules::DepthCount(image.depth); ++i) {
+  for (int i = 0; i < rules::DepthCount(image.depth.text); ++i) {
     const std::string& value = image.values[static_cast<std::size_t>(i)];
-    text += (image.radix == memread::MemoryImage::Radix::Hex ? value : memread::DecimalToHex(value, dataWidth)) + "\n";
+    text += (memread::IsHex(image.radix) ? value : memread::DecimalToHex(value, dataWidth)) + "\n";
   }
   return text;
 }

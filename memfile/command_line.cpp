@@ -4,6 +4,7 @@
 
 #include "frontend/batch/help_layout.h"
 #include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 
 namespace memfile {
 
@@ -13,6 +14,10 @@ using Argument = batch::CommandLineParser::Argument;
 
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool KeepsNoShape(const memformats::FileFormat& format) {
+  return !format.keeps.shape;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -122,7 +127,7 @@ std::string CountProblem(const CommandLine& line) {
     case Command::Convert:
       if (count != 2) return "convert: give IN and OUT";
       if (!memformats::FormatNamedBy(line.files[1])) {
-        return "convert: " + line.files[1] + ": OUT must end in .coe, .mif or .mem";
+        return "convert: " + line.files[1] + ": OUT must end in " + memformats::ExtensionList();
       }
       break;
     case Command::Help:
@@ -159,8 +164,8 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
        Command::Convert,
        "IN OUT",
        {},
-       "Writes IN's contents to OUT in the format OUT's extension names (.coe, .mif or .mem), replacing OUT whole "
-       "or not at all."},
+       "Writes IN's contents to OUT in the format OUT's extension names (" + memformats::ExtensionList() +
+           "), replacing OUT whole or not at all."},
   };
   return commands;
 }
@@ -179,9 +184,10 @@ void DefineOptions(batch::CommandLineParser& parser) {
   parser.SetChoices("program", ProgramNames(false));
   parser.AddOptionGroup({{"address-width", "N"}, {"depth", "N"}, {"data-width", "N"}},
                         "The dialog's fields before the file is loaded; a field not given keeps its start-up value "
-                        "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a "
-                        ".mem file has none. The address width is 4 through 8, the depth an entry of its depth list, "
-                        "the data width 2 through 31.");
+                        "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a " +
+                            memformats::ExtensionList(KeepsNoShape) +
+                            " file has none. The address width is 4 through 8, the depth an entry of its depth list, "
+                            "the data width 2 through 31.");
   parser.AddOption({"help"}, "Prints this text.");
   parser.AddOption({"version"}, "Prints the version.");
 }

@@ -7,7 +7,6 @@
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "memformats/file_format.h"
-#include "memformats/memory_file_writer.h"
 #include "rules/terminal_text.h"
 #include "toolkit/system.h"
 
@@ -31,17 +30,16 @@ int RunConvert(const CommandLine& line, std::ostream& err) {
   const std::string& in = line.files[0];
   const std::string& outPath = line.files[1];
   const FileReading reading = ReadThroughTheDialog(in, line.fields);
-  PrintMessages(err, in, reading.messages);
+  PrintMessages(err, reading.messages);
   if (!reading.loaded) return 1;
   const std::string shownPath = rules::EscapeControlCharacters(outPath);
   if (const auto refusal = WriteRefused(outPath)) {
     err << "memfile: cannot write " << shownPath << ": " << std::strerror(*refusal) << '\n';
     return kNotWrittenStatus;
   }
-  // The command line has checked OUT's extension.
-  const auto format = memformats::FormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient);
+  // The command line has checked that OUT's extension names a format.
   const auto failure =
-      toolkit::ReplaceFileAtomically(outPath, memformats::MemoryFileText(format, ImageOf(reading.state)));
+      toolkit::ReplaceFileAtomically(outPath, memformats::FormatToRead(outPath).write(ImageOf(reading.state)));
   if (!failure) return 0;
   err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(*failure) << '\n';
   return kNotWrittenStatus;

@@ -17,10 +17,11 @@ class MemfilePlatform : public toolkit::Platform {
  public:
   explicit MemfilePlatform(std::string path) : path_(std::move(path)) {}
 
-  void MessageBox(const std::string&, const std::string& text) override { boxes.push_back({0, text}); }
-  void FileMessageBox(const std::string&, const std::string& text, long line) override {
-    boxes.push_back({line, text});
+  // A box about no file in particular (a missing file, a depth the list cannot select) is about the file as a whole.
+  void MessageBox(const std::string&, const std::string& text) override {
+    messages.push_back({.path = path_, .text = text});
   }
+  void FileMessageBox(const std::string&, const toolkit::FileMessage& message) override { messages.push_back(message); }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
   bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }
@@ -28,7 +29,7 @@ class MemfilePlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus status) override { ended = status; }
 
-  std::vector<memread::FileMessage> boxes;
+  std::vector<toolkit::FileMessage> messages;
   std::optional<toolkit::ExitStatus> ended;
 
  private:
@@ -54,14 +55,6 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
   return std::nullopt;
 }
 
-// The message without the "error on line N of file PATH" line that names
-// the line it is about.
-memread::FileMessage WithoutLinePrefix(const memread::FileMessage& box, const std::string& path) {
-  const std::string prefix = "error on line " + std::to_string(box.line) + " of file " + path + "\n";
-  if (box.line == 0 || !box.text.starts_with(prefix)) return box;
-  return {box.line, box.text.substr(prefix.size())};
-}
-
 // What a FILE that exists but is no regular file is: the dialog would call
 // it a file that does not exist.
 std::optional<std::string> NotARegularFile(const std::string& path) {
@@ -80,7 +73,9 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
 }
 
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
-  if (const auto what = NotARegularFile(path)) return {.loaded = false, .messages = {{0, *what}}, .state = {}};
+  if (const auto what = NotARegularFile(path)) {
+    return {.loaded = false, .messages = {{.path = path, .text = *what}}, .state = {}};
+  }
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();
@@ -90,8 +85,8 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
 
   FileReading reading;
   reading.state = dialog.model().state;
-  reading.loaded = reading.state.InitValuesLoaded && platform.boxes.empty();
-  for (const auto& box : platform.boxes) reading.messages.push_back(WithoutLinePrefix(box, path));
+  reading.loaded = reading.state.InitValuesLoaded && platform.messages.empty();
+  reading.messages = std::move(platform.messages);
   return reading;
 }
 

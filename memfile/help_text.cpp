@@ -3,6 +3,7 @@
 #include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/help_layout.h"
 #include "memfile/command_line.h"
+#include "memformats/format_texts.h"
 
 namespace memfile {
 
@@ -61,10 +62,8 @@ std::string ExitStatuses() {
 
 std::string HelpText() {
   return UsageLines() + '\n' +
-         Paragraph(
-             "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory "
-             "initialization file, a .mem file as memory text (either extension in any letter case), any other "
-             "file as a coefficient file. Nothing but OUT is ever written.") +
+         Paragraph("Reads memory files as the memory dialog's Load Init Values... does: " +
+                   memformats::ReadingByExtension("any other file") + ". Nothing but OUT is ever written.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
          "  mkdir -p roms\n"

@@ -24,7 +24,7 @@ std::string Hex(int address) {
 int RunShow(const CommandLine& line, std::ostream& out) {
   const std::string& path = line.files.front();
   const FileReading reading = ReadThroughTheDialog(path, line.fields);
-  PrintMessages(out, path, reading.messages);
+  PrintMessages(out, reading.messages);
   if (!reading.loaded) return 1;
 
   const auto& state = reading.state;

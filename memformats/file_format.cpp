@@ -1,38 +1,43 @@
 #include "memformats/file_format.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "coe/coe_image.h"
+#include "coe/coe_writer.h"
+#include "mem/mem_reader.h"
+#include "mem/mem_writer.h"
+#include "mif/mif_reader.h"
+#include "mif/mif_writer.h"
 #include "rules/ascii_text.h"
 
 namespace memformats {
 
-namespace {
-
-struct NamedFormat {
-  const char* extension;
-  FileFormat format;
-};
-
-constexpr NamedFormat kNamedFormats[] = {
-    {"coe", FileFormat::Coefficient},
-    {"mif", FileFormat::Mif},
-    {"mem", FileFormat::Mem},
-};
-
-}  // namespace
-
-std::optional<FileFormat> FormatNamedBy(const std::string& path) {
-  const std::string extension = rules::ascii::UpperCase(std::filesystem::path(path).extension().string());
-  for (const NamedFormat& named : kNamedFormats) {
-    if (extension == "." + rules::ascii::UpperCase(named.extension)) return named.format;
-  }
-  return std::nullopt;
+const std::vector<FileFormat>& Formats() {
+  static const std::vector<FileFormat> formats = {
+      // clang-format off
+      {"coe", {".coe"}, "Coefficient Files", "a coefficient file", coe::ReadCoeImage, coe::CoeText, {.name = true, .shape = true, .radix = true}},
+      {"mif", {".mif"}, "Memory Initialization Files", "a memory initialization file", mif::ReadMifFile, mif::MifText, {.shape = true, .radix = true}},
+      {"mem", {".mem"}, "Memory Text Files", "memory text", mem::ReadMemFile, mem::MemText, {}},
+      // clang-format on
+  };
+  return formats;
 }
 
-std::vector<std::string> FormatExtensions() {
-  std::vector<std::string> extensions;
-  for (const NamedFormat& named : kNamedFormats) extensions.push_back(named.extension);
-  return extensions;
+const FileFormat* FormatNamedBy(const std::string& path) {
+  const std::string extension = rules::ascii::UpperCase(std::filesystem::path(path).extension().string());
+  for (const FileFormat& format : Formats()) {
+    const bool named = std::any_of(format.extensions.begin(), format.extensions.end(), [&](std::string_view known) {
+      return rules::ascii::UpperCase(std::string(known)) == extension;
+    });
+    if (named) return &format;
+  }
+  return nullptr;
+}
+
+const FileFormat& FormatToRead(const std::string& path) {
+  const FileFormat* named = FormatNamedBy(path);
+  return named != nullptr ? *named : Formats().front();
 }
 
 }  // namespace memformats

@@ -1,12 +1,14 @@
-// Files that are not what the reader expects: paths that stopped naming a
-// regular file, reads that fail part-way, lines of megabytes and very many
-// values. Each ends without contents, with a clear message or failure, and
-// with the file closed.
+// Files that are not what the reader expects: a file that grows while it is
+// read, lines of megabytes and very many values. Each ends without contents,
+// with a clear message or failure, and with the file closed. (Paths that name
+// no regular file and reads that fail part-way are in the conformance suite of
+// every format, tests/memformats.)
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,68 +23,33 @@ using coetest::Expand;
 using coetest::OpenDescriptors;
 using coetest::ReadFile;
 
-// Reads the path, which must fail with the given error, and checks that no
-// message was given and nothing was left open.
-void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
-                       memread::ReadFunction read = nullptr) {
-  SCOPED_TRACE(path);
-  std::vector<memread::FileMessage> messages;
-  memread::ReadContext context = DialogContext(path);
-  context.read = read;
-  const int before = OpenDescriptors();
-  try {
-    coe::ReadCoeFile(context, coetest::Collect(messages));
-    ADD_FAILURE() << "the file was read";
-  } catch (const memread::ReadFailure& failure) {
-    EXPECT_EQ(failure.errorNumber, errorNumber);
-    EXPECT_EQ(failure.what(), description);
-  }
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(OpenDescriptors(), before);
+// A read that first appends a line of its own to the file, as another process
+// writing to it would, and counts the bytes it read.
+int growingFd = -1;
+std::uint64_t bytesRead = 0;
+ssize_t GrowingRead(int fd, void* buffer, std::size_t size) {
+  const std::string line = "not a statement\r\n";
+  if (::write(growingFd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return -1;
+  const ssize_t count = ::read(fd, buffer, size);
+  if (count > 0) bytesRead += static_cast<std::uint64_t>(count);
+  return count;
 }
 
-TEST(HostileFiles, APathReplacedByAPipeOrADeviceIsRefusedAtOnce) {
-  // A named pipe without a writer would hold the open forever; a device such
-  // as /dev/zero would never end.
+TEST(HostileFiles, AFileThatGrowsWhileItIsReadIsReadAsItWasWhenOpened) {
   const testsupport::TempFolder folder;
-  const std::string pipe = folder.path() + "/values.coe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
-  ExpectReadFailure(pipe, EINVAL, memread::kNotARegularFile);
-  ExpectReadFailure("/dev/zero", EINVAL, memread::kNotARegularFile);
-  ExpectReadFailure(folder.path(), EISDIR, std::strerror(EISDIR));
-}
-
-// A read that works for the first block and then fails with failureErrno.
-int readCalls = 0;
-int failureErrno = 0;
-ssize_t FailingSecondRead(int fd, void* buffer, std::size_t size) {
-  if (++readCalls == 2) {
-    errno = failureErrno;
-    return -1;
-  }
-  return ::read(fd, buffer, size);
-}
-
-TEST(HostileFiles, AReadThatFailsPartWay) {
-  const testsupport::TempFolder folder;
-  // Two read blocks: a good header, then comment lines.
-  const std::string path = folder.WriteRepeated("values.coe", "; comment\r\n", 100 * 1024, "DEFAULT = 7\r\n");
-
-  readCalls = 0;
-  failureErrno = EIO;
-  ExpectReadFailure(path, EIO, std::strerror(EIO), FailingSecondRead);
-  EXPECT_EQ(readCalls, 2);
-
-  // An interrupted read is tried again.
-  readCalls = 0;
-  failureErrno = EINTR;
+  // Three read blocks of comment lines after the data.
+  const std::string path = folder.WriteRepeated("values.coe", "; comment\r\n", 150 * 1024, "DEFAULT = 7\r\n");
+  growingFd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(growingFd, 0) << std::strerror(errno);
+  bytesRead = 0;
   memread::ReadContext context = DialogContext(path);
-  context.read = FailingSecondRead;
-  const int before = OpenDescriptors();
+  context.read = GrowingRead;
   const auto result = ReadFile(path, context);
+  ::close(growingFd);
+  EXPECT_EQ(result.messages, std::vector<std::string>{});
   ASSERT_TRUE(result.contents);
   EXPECT_EQ(result.contents->initValues[0], "7");
-  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(bytesRead, 150u * 1024);
 }
 
 TEST(HostileFiles, HeaderLinesLongerThanAMegabyte) {

@@ -77,11 +77,13 @@ class MemoryLoadWindowTest : public QObject {
     answerer.AnswerNextFileDialogWith(path);
     Click(Find<QPushButton>("CmdLoadInitValues"));
     QVERIFY(answerer.boxes.empty());
-    QCOMPARE(answerer.fileDialogFilters.size(), 5);
+    QCOMPARE(answerer.fileDialogFilters.size(), 6);
     QVERIFY(answerer.fileDialogFilters.at(0).startsWith("Coefficient Files (*.coe)"));
     QVERIFY(answerer.fileDialogFilters.at(1).startsWith("All Files (*.*)"));
     QVERIFY(answerer.fileDialogFilters.at(3).startsWith("Memory Initialization Files (*.mif)"));
     QVERIFY(answerer.fileDialogFilters.at(4).startsWith("Memory Text Files (*.mem)"));
+    // One filter for every memory file, after the others; the coefficient files' stays selected.
+    QVERIFY(answerer.fileDialogFilters.at(5).startsWith("Memory Files (*.coe *.mif *.mem)"));
     QCOMPARE(ShownFields(), "Rom16|4|16|12|" + path + "|enabled");
     QCOMPARE(dialog->model().state.CoeFileName, path.toStdString());
   }
