@@ -1,5 +1,6 @@
 // The built memfile: a file converted to another format and back reads as
-// the same widths, depth, radix and values, and the exit statuses.
+// the same widths, depth, radix and values, a file that keeps growing is read
+// as it was when opened, and the exit statuses.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "tests/support/process_runner.h"
@@ -87,6 +89,35 @@ TEST_F(MemfileProcess, ConvertingThereAndBackKeepsWidthsDepthRadixAndValues) {
     const QJsonObject read = Checked(start);
     EXPECT_EQ(Checked(middle), read);
     EXPECT_EQ(Checked(back), read);
+  }
+}
+
+// Each reader reads a file as it was when opened, while another process keeps
+// making it longer (by a megabyte of NUL bytes at a time, which take no room
+// on the disk): the check ends, and says what the file held then.
+TEST_F(MemfileProcess, AFileThatKeepsGrowingIsReadAsItWasWhenOpened) {
+  struct Case {
+    QString name;
+    std::string bytes;  // ending in a comment that the NUL bytes lengthen
+    std::string said;   // after the file's name
+  };
+  const Case cases[] = {
+      {"grows.coe", "DEFAULT = 0;\nDATA = 1;\n; and then", ": ok (32 words of 8 bits, signed decimal)\n"},
+      {"grows.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n-- and then",
+       ": ok (16 words of 8 bits, hexadecimal)\n"},
+      {"grows.mem", "1 2 3\n// and then", ": ok (32 words of 8 bits, hexadecimal)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString path = Fixture(c.name, c.bytes);
+    QProcess grower;
+    grower.start("sh", {"-c", "while truncate -s +1M \"$0\"; do :; done", path});
+    ASSERT_TRUE(grower.waitForStarted());
+    const auto result = RunProgram("memfile", {"check", path});
+    grower.kill();
+    grower.waitForFinished();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, path.toStdString() + c.said);
   }
 }
 
