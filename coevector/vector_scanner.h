@@ -72,7 +72,7 @@ class VectorScanner : public memread::CharacterScanner {
   int radix_ = 10;
   memread::FileText word_;
   long wordLine_ = 0;
-  long statementLine_ = 0;  // the line of the keyword of the statement being read
+  long statementLine_ = 0;      // the line of the keyword of the statement being read
   const char* statement_ = "";  // its keyword
   long line_ = 1;
   std::uint64_t count_ = 0;

@@ -48,8 +48,7 @@ TEST(VectorReader, EachRadixGivesHexadecimalValues) {
   const Case cases[] = {
       {"memory_initialization_vector = 1, 255, -1, -128, 256, -129, 0;", {"1", "FF", "FF", "80", "100", "17F", "0"}},
       {"memory_initialization_radix=10;memory_initialization_vector=007,-0;", {"7", "0", "0"}},
-      {"memory_initialization_radix = 2;\nmemory_initialization_vector = 1010, 00001 , 111111111;",
-       {"A", "1", "1FF"}},
+      {"memory_initialization_radix = 2;\nmemory_initialization_vector = 1010, 00001 , 111111111;", {"A", "1", "1FF"}},
       {"memory_initialization_radix = 16; memory_initialization_vector = fF, 0001, 100", {"FF", "1", "100"}},
   };
   for (const auto& c : cases) {
@@ -99,8 +98,7 @@ TEST(VectorReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
        "illegal value \"2g\" for radix 16"},
       {"memory_initialization_vector = 1, 0x2;", 1, "illegal value \"0x2\" for radix 10"},
       {"memory_initialization_vector = 1, -;", 1, "illegal value \"-\" for radix 10"},
-      {"memory_initialization_radix = 16;\nmemory_initialization_vector = -1;", 2,
-       "illegal value \"-1\" for radix 16"},
+      {"memory_initialization_radix = 16;\nmemory_initialization_vector = -1;", 2, "illegal value \"-1\" for radix 16"},
       {"memory_initialization_vector = 1,\n, 2;", 2, "a value is missing before \",\""},
       {"memory_initialization_vector = , 2;", 1, "a value is missing before \",\""},
       {"memory_initialization_vector = 1 = 2;", 1, "\"=\" among the values"},
