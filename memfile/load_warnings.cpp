@@ -17,8 +17,8 @@ toolkit::FileMessage Warning(const std::string& path, const std::string& text) {
 }
 
 // A classic coefficient file with more data values than its depth and no
-// DEFAULT loads its first values, as the dialogs define: the address after
-// the last one loaded, when values lie there. Read again to see them, with
+// DEFAULT (with one it is refused) loads its first values, as the dialogs
+// define: the address after the last one loaded, when values lie there. Read again to see them, with
 // the shape the dialog took from it.
 std::optional<std::uint32_t> FirstAddressPastTheDepth(const std::string& path, const FileReading& reading) {
   if (memformats::FormatToRead(path).name != "coe") return std::nullopt;
@@ -39,6 +39,7 @@ std::optional<std::uint32_t> FirstAddressPastTheDepth(const std::string& path, c
   };
   try {
     const auto contents = coe::ReadCoeFile(context, nullptr);
+    // With a DEFAULT its line fills the addresses after the values.
     if (!contents || contents->defaultValue.given()) return std::nullopt;
     if (contents->valueLines[static_cast<std::size_t>(depth)] == 0) return std::nullopt;
   } catch (const memread::ReadFailure&) {
