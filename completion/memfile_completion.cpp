@@ -17,14 +17,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool OwnedByAnotherCommand(const std::string& name, const memfile::CommandDefinition& command) {
-  return std::any_of(memfile::CommandDefinitions().begin(), memfile::CommandDefinitions().end(),
-                     [&](const memfile::CommandDefinition& other) {
-                       return &other != &command && Contains(other.ownOptions, name) &&
-                              !Contains(command.ownOptions, name);
-                     });
-}
-
 }  // namespace
 
 ProgramCompletion MemfileCompletion() {
@@ -43,7 +35,8 @@ ProgramCompletion MemfileCompletion() {
     Command command{.name = definition.name, .arguments = memoryFiles};
     for (const auto& declaration : parser.Declarations()) {
       const std::string& name = declaration.names.front();
-      if (Contains(memfile::StandAloneOptions(), name) || OwnedByAnotherCommand(name, definition)) continue;
+      const auto owner = memfile::OwningCommand(name);
+      if (Contains(memfile::StandAloneOptions(), name) || (owner && *owner != definition.name)) continue;
       Option option{.spellings = {Spelling(name)}, .takesValue = !declaration.valueName.empty()};
       if (!declaration.choices.empty()) {
         option.values = {.kind = Values::Kind::Words, .words = declaration.choices};

@@ -40,6 +40,10 @@ const std::vector<std::string>& StandAloneOptions();
 // The options, as the parser reads them and --help lists them.
 void DefineOptions(batch::CommandLineParser& parser);
 
+// The command an option belongs to alone (check's --json and --strict,
+// convert's --coe-style), or none for an option of every command.
+std::optional<std::string> OwningCommand(const std::string& option);
+
 // What the memory dialog is given before a file is loaded; a field not given
 // keeps its start-up value.
 struct DialogFields {
@@ -49,9 +53,15 @@ struct DialogFields {
   std::optional<std::string> dataWidth;
 };
 
+// The style convert writes a .coe OUT in: the classic keywords the dialogs
+// write, or the memory_initialization_vector style.
+enum class CoeStyle { Classic, Vector };
+
 struct CommandLine {
   Command command = Command::Help;
   bool json = false;
+  bool strict = false;  // check: a warning ends with status 1
+  CoeStyle coeStyle = CoeStyle::Classic;
   DialogFields fields;
   std::vector<std::string> files;  // check: one or more; show: one; convert: IN and OUT
 };

@@ -76,8 +76,10 @@ expect "" quenta --batch --name f -- --n
 # memfile: a command first, then that command's options and memory files.
 expect "check${n}convert${n}show" memfile ""
 expect "--help$n--version" memfile -
-expect "--address-width$n--data-width$n--depth$n--json$n--program" memfile check --
-expect "" memfile show --j
+expect "--address-width$n--data-width$n--depth$n--json$n--program$n--strict" memfile check --
+expect "--address-width$n--data-width$n--depth$n--program" memfile show --
+expect "--coe-style" memfile convert --c
+expect "classic${n}vector" memfile convert --coe-style ""
 expect "brelt${n}clavo${n}twinox" memfile convert --program ""
 expect "16" memfile check --address-width 4 --depth ""
 expect "-x${n}cores${n}my roms${n}rom.coe${n}table.MIF${n}text.mem" memfile show ""
