@@ -1,5 +1,7 @@
 #include "memformats/format_texts.h"
 
+#include <algorithm>
+
 namespace memformats {
 
 namespace {
@@ -51,7 +53,11 @@ toolkit::FileFilter MemoryFilesFilter() {
 std::vector<std::string> ExtensionsWithoutDots() {
   std::vector<std::string> extensions;
   for (const FileFormat& format : Formats()) {
-    for (const std::string_view extension : format.extensions) extensions.emplace_back(extension.substr(1));
+    for (const std::string_view extension : format.extensions) {
+      const std::string name(extension.substr(1));
+      // Formats that share an extension (both styles of .coe file) name it once.
+      if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) extensions.push_back(name);
+    }
   }
   return extensions;
 }
