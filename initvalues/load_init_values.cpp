@@ -32,7 +32,8 @@ void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std
 
 }  // namespace
 
-bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename) {
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
+                     const MemoryFileReader& read) {
   const auto& state = dialog.state;
   const memread::ReadContext context{
       .path = localFilename,
@@ -46,14 +47,14 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = memformats::ReadMemoryFile(context, [&](const memread::FileMessage& message) {
+  const auto contents = read(context, [&](const memread::FileMessage& message) {
     dialog.platform.FileMessageBox(dialog.variant.AppTitle, message.text, message.line);
   });
   if (!contents) return false;
   return ApplyCoeFileContents(dialog, *contents, localFilename);
 }
 
-void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const MemoryFileReader& read) {
   auto& state = dialog.state;
   try {
     const auto chosen = dialog.platform.ShowOpenFileDialog(CoeFileDialogSettings());
@@ -65,7 +66,7 @@ void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
     }
     // Remembered before the file is read, whatever the reader then decides.
     state.CoeFileName = path;
-    ParseMemCoeFile(dialog, path);
+    ParseMemCoeFile(dialog, path, read);
   } catch (const memread::ReadFailure& failure) {
     ReportFailure(dialog, failure.errorNumber, failure.what());
   } catch (const std::exception& failure) {

@@ -8,10 +8,14 @@ namespace mem {
 
 std::string MemText(const memread::MemoryImage& image) {
   const int dataWidth = static_cast<int>(rules::LeadingNumberValue(image.dataWidth));
+  const std::size_t digits = static_cast<std::size_t>((dataWidth + 3) / 4);
   std::string text;
   for (int i = 0; i < rules::DepthCount(image.depth); ++i) {
     const std::string& value = image.values[static_cast<std::size_t>(i)];
-    text += (image.radix == memread::MemoryImage::Radix::Hex ? value : memread::DecimalToHex(value, dataWidth)) + "\n";
+    const std::string hex =
+        image.radix == memread::MemoryImage::Radix::Hex ? value : memread::DecimalToHex(value, dataWidth);
+    if (hex.size() < digits) text.append(digits - hex.size(), '0');
+    text += hex + "\n";
   }
   return text;
 }

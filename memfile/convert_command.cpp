@@ -6,7 +6,6 @@
 
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
-#include "memformats/file_format.h"
 #include "memformats/memory_file_writer.h"
 #include "rules/terminal_text.h"
 #include "toolkit/system.h"
@@ -27,21 +26,32 @@ std::optional<int> WriteRefused(const std::string& path) {
 
 }  // namespace
 
-int RunConvert(const CommandLine& line, std::ostream& err) {
+int RunConvert(const CommandLine& line, FileSource& files, std::ostream& out, std::ostream& err) {
   const std::string& in = line.files[0];
   const std::string& outPath = line.files[1];
-  const FileReading reading = ReadThroughTheDialog(in, line.fields);
+  const FileReading reading = files.Read(in);
   PrintMessages(err, in, reading.messages);
   if (!reading.loaded) return 1;
+  const bool toStandardOutput = outPath == kStandardStream;
   const std::string shownPath = rules::EscapeControlCharacters(outPath);
-  if (const auto refusal = WriteRefused(outPath)) {
+  if (const auto refusal = toStandardOutput ? std::nullopt : WriteRefused(outPath)) {
     err << "memfile: cannot write " << shownPath << ": " << std::strerror(*refusal) << '\n';
     return kNotWrittenStatus;
   }
-  // The command line has checked OUT's extension.
-  const auto format = memformats::FormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient);
-  const auto failure =
-      toolkit::ReplaceFileAtomically(outPath, memformats::MemoryFileText(format, ImageOf(reading.state)));
+  // The command line has checked that --to or OUT's extension names a format.
+  const auto format =
+      line.to.value_or(memformats::AnyFormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient));
+  const auto written = memformats::MemoryFileBytes(format, ImageOf(reading.state), line.choices.layout);
+  if (!written.problem.empty()) {
+    err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(written.problem)
+        << '\n';
+    return kNotWrittenStatus;
+  }
+  if (toStandardOutput) {
+    out << written.bytes;
+    return 0;
+  }
+  const auto failure = toolkit::ReplaceFileAtomically(outPath, written.bytes);
   if (!failure) return 0;
   err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(*failure) << '\n';
   return kNotWrittenStatus;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "initvalues/load_init_values.h"
 #include "memdialog/memory_dialog.h"
+#include "memformats/memory_file_reader.h"
 #include "toolkit/system.h"
 
 namespace memfile {
@@ -79,13 +81,24 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
   return SetFields(dialog.model().form, fields);
 }
 
-FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields, const FileChoices& choices) {
   if (const auto what = NotARegularFile(path)) return {.loaded = false, .messages = {{0, *what}}, .state = {}};
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();
   if (const auto problem = SetFields(dialog.model().form, fields)) throw std::logic_error(*problem);
-  dialog.model().form.CmdLoadInitValues.click();
+  auto& model = dialog.model();
+  model.form.CmdLoadInitValues.Click = [&model, &choices] {
+    initvalues::CmdLoadInitValues_Click(
+        model, [&choices](const memread::ReadContext& context, const memread::MessageSink& sink) {
+          memread::ReadContext laidOut = context;
+          laidOut.layout = choices.layout;
+          const auto format = choices.format.value_or(
+              memformats::AnyFormatNamedBy(context.path).value_or(memformats::FileFormat::Coefficient));
+          return memformats::ReadMemoryFileAs(format, laidOut, sink);
+        });
+  };
+  model.form.CmdLoadInitValues.click();
   if (platform.ended) throw std::logic_error("the dialog ended the program");
 
   FileReading reading;

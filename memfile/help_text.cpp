@@ -13,11 +13,23 @@ constexpr int kCommandColumn = 8;
 constexpr int kOptionColumn = 20;
 constexpr int kStatusColumn = 2;
 
+// "--name" or "--name VALUE", as the options list names it.
+std::string Named(const std::string& option) {
+  batch::CommandLineParser parser;
+  DefineOptions(parser);
+  for (const batch::HelpEntry& entry : parser.OptionEntries()) {
+    for (const std::string& name : entry.names) {
+      if (name == "--" + option || name.starts_with("--" + option + " ")) return name;
+    }
+  }
+  return "--" + option;
+}
+
 std::string UsageLines() {
   std::vector<std::string> lines;
   for (const CommandDefinition& command : CommandDefinitions()) {
     std::string line = "memfile " + command.name;
-    for (const std::string& option : command.ownOptions) line += " [--" + option + "]";
+    for (const std::string& option : command.ownOptions) line += " [" + Named(option) + "]";
     lines.push_back(line + " [OPTION ...] " + command.arguments);
   }
   std::string standAlone;
@@ -50,6 +62,7 @@ std::string Options() {
 std::string ExitStatuses() {
   return batch::HelpList({{{"0"}, "every file loaded (values too wide for the data width are reported but load)"},
                           {{"1"}, "a file was not loaded"},
+                          {{"1"}, "diff: A and B differ"},
                           {{"2"}, "the command line is wrong"},
                           {{"3"}, "convert: OUT could not be written"},
                           {{"5"}, "standard output could not be written"},
@@ -65,12 +78,19 @@ std::string HelpText() {
              "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory "
              "initialization file, a .mem file as memory text (either extension in any letter case), any other "
              "file as a coefficient file. Nothing but OUT is ever written.") +
+         '\n' +
+         Paragraph(
+             "memfile alone, not the dialog, also reads and writes firmware images: Intel HEX (.hex, .ihex), "
+             "S-records (.srec, .s19, .s28, .s37) and raw binary (.bin). - as a FILE or IN is standard input.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
          "  memfile check roms/*.coe roms/*.mif\n"
          "  memfile check --json --address-width 6 --depth 64 table.mem\n"
          "  memfile show rom.mif\n"
-         "  memfile convert rom.coe rom.mif\n";
+         "  memfile convert rom.coe rom.mif\n"
+         "  memfile convert --endian little --offset 0x100 rom.coe rom.hex\n"
+         "  memfile diff --data-width 16 --depth 64 --address-width 6 rom.mem rom.hex\n"
+         "  memfile convert --from mif - --to coe - < rom.mif > rom.coe\n";
 }
 
 }  // namespace memfile

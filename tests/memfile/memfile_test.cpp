@@ -141,7 +141,7 @@ TEST_F(Memfile, ConvertWritesTheFormatOutNamesAndRefusesWhatDoesNotLoad) {
   EXPECT_EQ(result.out, "");
   std::ifstream written(mem, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, "FF\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  EXPECT_EQ(bytes, "FF\n01\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n");
 
   const auto bad = Fixture("bad.mif", "WIDTH = 40;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n");
   const auto kept = Fixture("kept.coe", "old");
@@ -210,18 +210,22 @@ TEST_F(Memfile, ControlCharactersInTextOutputAreEscaped) {
   EXPECT_EQ(gone.err.find('\x1B'), std::string::npos) << gone.err;
   EXPECT_EQ(
       Run({"convert", named, PathOf("out\x1B.txt")}).err,
-      "memfile: convert: " + PathOf("out\\x1B.txt") + ": OUT must end in .coe, .mif or .mem\nTry 'memfile --help'.\n");
+      "memfile: convert: " + PathOf("out\\x1B.txt") +
+          ": OUT must end in .coe, .mif, .mem, .hex, .ihex, .srec, .s19, .s28, .s37 or .bin, or --to must name its "
+          "format\nTry 'memfile --help'.\n");
 }
 
 TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{}, "no command given; the commands are check, show and convert"},
-      {{"lint", "a.coe"}, "unknown command lint; the commands are check, show and convert"},
+      {{}, "no command given; the commands are check, show, convert and diff"},
+      {{"lint", "a.coe"}, "unknown command lint; the commands are check, show, convert and diff"},
       {{"check"}, "check: give one or more FILEs"},
       {{"show", "a.coe", "b.coe"}, "show: give exactly one FILE"},
       {{"convert", "a.coe"}, "convert: give IN and OUT"},
-      {{"convert", "a.coe", "b.txt"}, "convert: b.txt: OUT must end in .coe, .mif or .mem"},
-      {{"show", "--json", "a.coe"}, "--json is an option of check only"},
+      {{"convert", "a.coe", "b.txt"},
+       "convert: b.txt: OUT must end in .coe, .mif, .mem, .hex, .ihex, .srec, .s19, .s28, .s37 or .bin, or --to "
+       "must name its format"},
+      {{"convert", "--json", "a.coe", "b.mif"}, "--json is an option of check, show and diff only"},
       {{"check", "--width", "8", "a.coe"}, "unknown option --width"},
       {{"check", "a.coe", "--depth"}, "--depth needs a value"},
       {{"check", "--data-width", "8x", "a.coe"}, "--data-width 8x: give a whole number"},
@@ -253,9 +257,9 @@ TEST(MemfileCommandLine, TheFirstProblemInOrderIsNamedAndOnlyTwoDashesMakeAnOpti
       {{"check", "--data-width", "8x", "--bogus", "a.coe"}, "--data-width 8x: give a whole number"},
       {{"check", "--version", "a.coe"}, "unknown option --version"},
       {{"check", "--help=x", "a.coe"}, "unknown option --help"},
-      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show and convert"},
-      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show and convert"},
-      {{"show", "--json=1", "a.coe"}, "--json is an option of check only"},
+      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show, convert and diff"},
+      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show, convert and diff"},
+      {{"convert", "--json=1", "a.coe", "b.mif"}, "--json is an option of check, show and diff only"},
       {{"check", "--json=1", "a.coe"}, "--json takes no value"},
       {{"check", "--=8", "a.coe"}, "unknown option --"},
       {{"check", "--program", "--depth", "a.coe"}, "--program --depth: give brelt, twinox or clavo"},

@@ -48,9 +48,36 @@ TEST(Writers, MemoryInitializationFileGivesRunsOfEqualValuesAsRanges) {
 
 TEST(Writers, MemoryTextHasOneHexadecimalWordPerAddress) {
   const std::string hex = mem::MemText(Image(MemoryImage::Radix::Hex, {"FF", "1A"}));
-  EXPECT_EQ(hex, "FF\n1A\n" + std::string("0\n") + "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  EXPECT_EQ(hex, "FF\n1A\n" + std::string("00\n") + "00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n");
   const std::string decimal = mem::MemText(Image(MemoryImage::Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
   EXPECT_EQ(decimal.substr(0, 14), "FF\n80\n7F\n12C\n0");
+}
+
+// Every word has the digits the data width takes, so that the columns line up;
+// a value too wide for the width keeps the digits it has.
+TEST(Writers, MemoryTextGivesEveryWordTheDigitsOfTheDataWidth) {
+  const struct {
+    std::string dataWidth;
+    MemoryImage::Radix radix;
+    std::string value;
+    std::string word;
+  } cases[] = {
+      {"2", MemoryImage::Radix::Hex, "3", "3"},
+      {"5", MemoryImage::Radix::Hex, "1", "01"},
+      {"12", MemoryImage::Radix::UnsignedDecimal, "10", "00A"},
+      {"13", MemoryImage::Radix::SignedDecimal, "-1", "1FFF"},
+      {"31", MemoryImage::Radix::Hex, "0", "00000000"},
+      {"8", MemoryImage::Radix::Hex, "1FF", "1FF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataWidth + " bits: " + c.value);
+    auto image = Image(c.radix, {c.value});
+    image.dataWidth = c.dataWidth;
+    const std::string text = mem::MemText(image);
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.word);
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1),
+              std::string((std::stoi(c.dataWidth) + 3) / 4, '0') + "\n");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "binimage/bin_reader.h"
+
+#include <vector>
+
+#include "firmware/word_filler.h"
+#include "memread/input_file.h"
+#include "memread/refusal.h"
+
+namespace binimage {
+
+std::optional<coe::CoeFileContents> ReadBinaryFile(const memread::ReadContext& context,
+                                                   const memread::MessageSink& sink) {
+  memread::Refusal refusal(context.path);
+  if (const auto layout = firmware::LayoutOf(context, refusal)) {
+    firmware::WordFiller filler(*layout, refusal);
+    memread::InputFile file(context.path, context.read);
+    std::vector<char> buffer(memread::kReadBlockSize);
+    std::uint64_t address = 0;
+    for (std::size_t count = file.Read(buffer); count > 0 && !refusal.refused(); count = file.Read(buffer)) {
+      for (std::size_t i = 0; i < count && !refusal.refused(); ++i, ++address) {
+        const auto byte = static_cast<std::uint8_t>(buffer[i]);
+        if (byte != 0 || layout->Holds(address)) filler.Place(address, byte, 0);
+      }
+    }
+    if (!refusal.refused()) return filler.Contents();
+  }
+  if (sink) sink(*refusal.message());
+  return std::nullopt;
+}
+
+}  // namespace binimage

@@ -1,0 +1,13 @@
+// Writes the bytes of a memory's words as a raw binary image: each byte at
+// the file position of its address, zeros before the first.
+#pragma once
+
+#include <string>
+
+#include "firmware/image_bytes.h"
+
+namespace binimage {
+
+std::string BinaryText(const firmware::ImageBytes& image);
+
+}  // namespace binimage

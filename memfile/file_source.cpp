@@ -1,0 +1,47 @@
+#include "memfile/file_source.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace memfile {
+
+namespace {
+
+// Copies the stream into an unnamed temporary file; nullptr, errno set, when
+// it cannot be made or written.
+std::FILE* CopyOf(std::istream& in) {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) return nullptr;
+  char block[64 * 1024];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    if (std::fwrite(block, 1, static_cast<std::size_t>(in.gcount()), file) != static_cast<std::size_t>(in.gcount())) {
+      break;
+    }
+  }
+  if (std::fflush(file) != 0 || std::ferror(file) || in.bad()) {
+    const int number = in.bad() ? EIO : errno;
+    std::fclose(file);
+    errno = number;
+    return nullptr;
+  }
+  return file;
+}
+
+}  // namespace
+
+FileSource::~FileSource() {
+  if (copy_ != nullptr) std::fclose(copy_);
+}
+
+FileReading FileSource::Read(const std::string& name) {
+  if (name != kStandardStream) return ReadThroughTheDialog(name, line_.fields, line_.choices);
+  if (copy_ == nullptr) copy_ = CopyOf(in_);
+  if (copy_ == nullptr) {
+    return {.loaded = false, .messages = {{0, "standard input could not be read: " + std::string(std::strerror(errno))}}};
+  }
+  // The copy is named by its descriptor; it has no extension, so that it is a
+  // coefficient file unless --from says otherwise.
+  return ReadThroughTheDialog("/proc/self/fd/" + std::to_string(::fileno(copy_)), line_.fields, line_.choices);
+}
+
+}  // namespace memfile
