@@ -18,7 +18,7 @@ bool IsNameCharacter(char c) {
 
 // Every character passes the numeric keystroke rule.
 bool PassesDigitTest(const FileText& v) {
-  return v.AllCharacters([](char c) { return rules::JustANumeralOrBackspace(static_cast<unsigned char>(c)) != 0; });
+  return v.AllCharacters([](char c) { return rules::JustANumeralOrBackspace(static_cast<unsigned char>(c)); });
 }
 
 std::string BitsRange(int min, int max) {
@@ -52,7 +52,7 @@ void Checks::FailOnStatement(HeaderKeyword keyword, const std::string& rest) {
 }
 
 std::optional<int> Checks::UsableWidth(const FileText& width, int min, int max) const {
-  if (width.OverLong() || rules::KosherDataWidth(width.Kept(), min, max) == 0) return std::nullopt;
+  if (width.OverLong() || !rules::KosherDataWidth(width.Kept(), min, max)) return std::nullopt;
   const double value = rules::LeadingNumberValue(width.Kept());
   if (value != std::floor(value)) return std::nullopt;
   return static_cast<int>(value);
@@ -119,7 +119,7 @@ void Checks::CheckWidth(HeaderKeyword keyword, int min, int max, FileText& inUse
   if (!PassesDigitTest(v)) {
     FailOnStatement(keyword, "illegal width " + Quoted(v) + " specified" + " (must be an unsigned integer)");
   }
-  if (!errorFound_ && (v.OverLong() || rules::KosherDataWidth(v.Kept(), min, max) == 0)) {
+  if (!errorFound_ && (v.OverLong() || !rules::KosherDataWidth(v.Kept(), min, max))) {
     FailOnStatement(keyword, "illegal width " + Quoted(v) + " specified" + BitsRange(min, max));
   }
   if (!errorFound_) inUse = v;

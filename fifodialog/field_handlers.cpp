@@ -11,8 +11,9 @@ void TxtComponentName_Change(FifoDialogModel& dialog) {
   auto& box = dialog.form.TxtComponentName;
   state.ComponentName = box.text();
   if (state.ComponentName.empty()) return;
-  const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName) != 0;
+  const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName);
   box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+  box.setInvalid(!kosher);
 }
 
 void TxtComponentName_KeyPress(FifoDialogModel& dialog, int& keyAscii) {
@@ -24,8 +25,9 @@ void CboDataWidth_Change(FifoDialogModel& dialog) {
   auto& box = dialog.form.CboDataWidth;
   state.DataWidth = box.text();
   if (state.DataWidth.empty()) return;
-  const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth) != 0;
+  const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth);
   box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+  box.setInvalid(!kosher);
 }
 
 void CboDataWidth_Click(FifoDialogModel& dialog) {

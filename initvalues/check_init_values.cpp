@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "memorymodel/depth_list.h"
+#include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
 #include "rules/field_rules.h"
 
@@ -22,16 +23,19 @@ int CheckWidth(const memorymodel::MemoryDialogModel& dialog) {
 
 bool Fits(const memorymodel::MemoryDialogState& state, std::string value, int width) {
   const auto& tables = state.WidthTables;
-  if (state.RadixIsHex.value_or(false)) {
-    return rules::FitsLimit(value, tables.hexDigitCount(width), tables.hexMaxValue(width));
-  }
-  if (state.ValuesSigned.value_or(false)) {
-    auto sign = rules::Sign::Positive;
-    if (!value.empty() && value.front() == '-') {
-      value.erase(0, 1);
-      sign = rules::Sign::Negative;
+  switch (memorymodel::LoadedRadix(state)) {
+    case memorymodel::Radix::Hex:
+      return rules::FitsLimit(value, tables.hexDigitCount(width), tables.hexMaxValue(width));
+    case memorymodel::Radix::SignedDecimal: {
+      auto sign = rules::Sign::Positive;
+      if (!value.empty() && value.front() == '-') {
+        value.erase(0, 1);
+        sign = rules::Sign::Negative;
+      }
+      return rules::FitsLimit(value, tables.signedLimitDigits(sign, width), tables.signedLimit(sign, width));
     }
-    return rules::FitsLimit(value, tables.signedLimitDigits(sign, width), tables.signedLimit(sign, width));
+    case memorymodel::Radix::UnsignedDecimal:
+      break;
   }
   return rules::FitsLimit(value, tables.unsignedMaxDigits(width), tables.unsignedMaxValue(width));
 }

@@ -1,6 +1,7 @@
 #include "initvalues/init_values_listing.h"
 
 #include "memorymodel/depth_list.h"
+#include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
 
 namespace initvalues {
@@ -11,8 +12,14 @@ constexpr int kEntriesPerPage = 48;
 constexpr int kEntriesPerLine = 4;
 
 std::string Header(const memorymodel::MemoryDialogState& state) {
-  if (state.RadixIsHex.value_or(false)) return "all initialization values shown are HEXADECIMAL";
-  if (state.ValuesSigned.value_or(false)) return "all initialization values shown are SIGNED DECIMAL";
+  switch (memorymodel::LoadedRadix(state)) {
+    case memorymodel::Radix::Hex:
+      return "all initialization values shown are HEXADECIMAL";
+    case memorymodel::Radix::SignedDecimal:
+      return "all initialization values shown are SIGNED DECIMAL";
+    case memorymodel::Radix::UnsignedDecimal:
+      break;
+  }
   return "all initialization values shown are UNSIGNED DECIMAL";
 }
 

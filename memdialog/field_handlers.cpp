@@ -26,8 +26,9 @@ void TxtComponentName_Change(MemoryDialogModel& dialog) {
   auto& box = dialog.form.TxtComponentName;
   state.ComponentName = box.text();
   if (!state.ComponentName.empty()) {
-    const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName) != 0;
+    const bool kosher = rules::KosherComponentName(state.ComponentName, state.ReservedName);
     box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+    box.setInvalid(!kosher);
   }
   CompareWithFileOnceLoaded(dialog);
 }
@@ -42,9 +43,11 @@ void CboAddressWidth_Change(MemoryDialogModel& dialog) {
   state.AddressWidth = box.text();
   if (memorymodel::IsUsableAddressWidth(state.AddressWidth, state.MinAddressWidth, state.MaxAddressWidth)) {
     box.setForeColor(state.NormalColor);
+    box.setInvalid(false);
     SetupGoodDepth(dialog);
   } else {
     box.setForeColor(state.ErrorColor);
+    box.setInvalid(true);
     SetupBadDepth(dialog);
   }
   CompareWithFileOnceLoaded(dialog);
@@ -63,8 +66,9 @@ void CboDataWidth_Change(MemoryDialogModel& dialog) {
   auto& box = dialog.form.CboDataWidth;
   state.DataWidth = box.text();
   if (state.DataWidth.empty()) return;
-  const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth) != 0;
+  const bool kosher = rules::KosherDataWidth(state.DataWidth, state.MinDataWidth, state.MaxDataWidth);
   box.setForeColor(kosher ? state.NormalColor : state.ErrorColor);
+  box.setInvalid(!kosher);
   initvalues::CheckInitValues(dialog);
   CompareWithFileOnceLoaded(dialog);
 }

@@ -2,14 +2,22 @@
 
 #include <cstdio>
 
+#include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
 #include "rules/terminal_text.h"
 
 namespace memfile {
 
 std::string RadixWord(const memorymodel::MemoryDialogState& state) {
-  if (state.RadixIsHex.value_or(false)) return "hexadecimal";
-  return state.ValuesSigned.value_or(false) ? "signed decimal" : "unsigned decimal";
+  switch (memorymodel::LoadedRadix(state)) {
+    case memorymodel::Radix::Hex:
+      return "hexadecimal";
+    case memorymodel::Radix::SignedDecimal:
+      return "signed decimal";
+    case memorymodel::Radix::UnsignedDecimal:
+      break;
+  }
+  return "unsigned decimal";
 }
 
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
@@ -69,15 +77,12 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
 }
 
 memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
-  using Radix = memread::MemoryImage::Radix;
   memread::MemoryImage image;
   image.name = state.ComponentName;
   image.addressWidth = state.AddressWidth;
   image.dataWidth = state.DataWidth;
   image.depth = state.Depth;
-  image.radix = state.RadixIsHex.value_or(false)     ? Radix::Hex
-                : state.ValuesSigned.value_or(false) ? Radix::SignedDecimal
-                                                     : Radix::UnsignedDecimal;
+  image.radix = memorymodel::LoadedRadix(state);
   image.values = state.InitValues;
   return image;
 }

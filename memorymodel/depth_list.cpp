@@ -8,7 +8,7 @@
 namespace memorymodel {
 
 bool IsUsableAddressWidth(const std::string& addressWidth, int min, int max) {
-  if (rules::KosherDataWidth(addressWidth, min, max) == 0) return false;
+  if (!rules::KosherDataWidth(addressWidth, min, max)) return false;
   return !addressWidth.empty() && std::all_of(addressWidth.begin(), addressWidth.end(),
                                               [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
 }

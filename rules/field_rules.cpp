@@ -11,10 +11,8 @@ namespace rules {
 
 using ascii::IsDigit;
 
-int JustANumeralOrBackspace(int keyAscii) {
-  if (keyAscii >= '0' && keyAscii <= '9') return 1;
-  if (keyAscii == 8) return 1;
-  return 0;
+bool JustANumeralOrBackspace(int keyAscii) {
+  return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8;
 }
 
 bool HasControlCharacter(const std::string& text) {
@@ -25,11 +23,10 @@ bool HasControlCharacter(const std::string& text) {
   return false;
 }
 
-int KosherComponentName(const std::string& compName, const std::string& reservedName) {
-  if (!compName.empty() && IsDigit(compName.front())) return 0;
-  if (ascii::UpperCase(compName) == reservedName) return 0;
-  if (HasControlCharacter(compName)) return 0;
-  return 1;
+bool KosherComponentName(const std::string& compName, const std::string& reservedName) {
+  if (!compName.empty() && IsDigit(compName.front())) return false;
+  if (ascii::UpperCase(compName) == reservedName) return false;
+  return !HasControlCharacter(compName);
 }
 
 namespace {
@@ -128,11 +125,10 @@ double LeadingNumberValue(const std::string& text) {
   return DecimalValue(s);
 }
 
-int KosherDataWidth(const std::string& dataWidth, int min, int max) {
-  if (HasControlCharacter(dataWidth)) return 0;
+bool KosherDataWidth(const std::string& dataWidth, int min, int max) {
+  if (HasControlCharacter(dataWidth)) return false;
   const double value = LeadingNumberValue(dataWidth);
-  if (value < min || value > max) return 0;
-  return 1;
+  return value >= min && value <= max;
 }
 
 bool RejectComponentNameKey(const std::string& storedName, int& keyAscii) {
@@ -147,7 +143,7 @@ bool RejectComponentNameKey(const std::string& storedName, int& keyAscii) {
 }
 
 bool RejectWidthKey(int& keyAscii) {
-  if (JustANumeralOrBackspace(keyAscii) != 0) return false;
+  if (JustANumeralOrBackspace(keyAscii)) return false;
   keyAscii = 0;
   return true;
 }

@@ -1,22 +1,22 @@
 // The rules every dialog judges its input with: component names, widths and
-// single keystrokes. Each returns 1 for acceptable and 0 for not.
+// single keystrokes. Each returns true for acceptable.
 #pragma once
 
 #include <string>
 
 namespace rules {
 
-// 1 for the digits "0" to "9" and backspace (8), else 0.
-int JustANumeralOrBackspace(int keyAscii);
+// True for the digits "0" to "9" and backspace (8).
+bool JustANumeralOrBackspace(int keyAscii);
 
-// 1 unless the name begins with a digit, equals reservedName in any letter
+// True unless the name begins with a digit, equals reservedName in any letter
 // case, or holds a control character (which would break a hand-off line).
 // The name must not be empty.
-int KosherComponentName(const std::string& compName, const std::string& reservedName);
+bool KosherComponentName(const std::string& compName, const std::string& reservedName);
 
-// 1 when the leading-number value of the text lies in min..max inclusive and
-// the text holds no control character, else 0.
-int KosherDataWidth(const std::string& dataWidth, int min, int max);
+// True when the leading-number value of the text lies in min..max inclusive
+// and the text holds no control character.
+bool KosherDataWidth(const std::string& dataWidth, int min, int max);
 
 // The number at the start of a text, after every blank, tab and line feed is
 // removed: &H hexadecimal, &O octal, or a decimal number with optional sign,

@@ -17,7 +17,7 @@ std::string ComponentNameFailure(const std::string& componentName, const std::st
   }
   // A pasted control character would break the hand-off line.
   if (HasControlCharacter(componentName)) return "illegal component name specified";
-  if (KosherComponentName(componentName, reservedName) == 0) {
+  if (!KosherComponentName(componentName, reservedName)) {
     return "illegal component name specified\n(names must not begin with a number)";
   }
   return "";
@@ -25,7 +25,7 @@ std::string ComponentNameFailure(const std::string& componentName, const std::st
 
 std::string WidthFailure(const std::string& width, const std::string& what, int min, int max) {
   if (width.empty()) return what + " not specified";
-  if (KosherDataWidth(width, min, max) == 0) return IllegalWidthFailure(what, min, max);
+  if (!KosherDataWidth(width, min, max)) return IllegalWidthFailure(what, min, max);
   return "";
 }
 

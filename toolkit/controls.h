@@ -81,6 +81,11 @@ class Control {
   Color backColor() const { return backColor_; }
   void setBackColor(Color color) { backColor_ = color; }
 
+  // A field whose handlers judged its value invalid (and showed it in the
+  // error colour); a front end says so in words as well.
+  bool invalid() const { return invalid_; }
+  void setInvalid(bool invalid) { invalid_ = invalid; }
+
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool visible() const { return visible_; }
@@ -117,6 +122,7 @@ class Control {
   Color foreColor_;
   Color backColor_;
   bool enabled_;
+  bool invalid_ = false;
   bool visible_ = true;
   bool selected_ = false;
   std::vector<std::string> items_;

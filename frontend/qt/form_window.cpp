@@ -29,7 +29,7 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// What a screen reader adds to the name of a field shown in the error colour.
+// What a screen reader adds to the name of a field its handlers judged invalid.
 const QString kInvalidDescription = QStringLiteral("invalid value");
 
 void SetColor(QWidget* widget, QPalette::ColorRole role, toolkit::Color color) {
@@ -52,9 +52,9 @@ bool IsField(const Control& control) {
          control.kind() == ControlKind::DropDownList;
 }
 
-// The red of an invalid field, told in words as well.
+// An invalid field, shown in red by its handlers, told in words as well.
 void ShowValidity(QWidget* field, const Control& control) {
-  const QString description = control.foreColor() == toolkit::kRed ? kInvalidDescription : QString();
+  const QString description = control.invalid() ? kInvalidDescription : QString();
   if (field->accessibleDescription() != description) field->setAccessibleDescription(description);
 }
 

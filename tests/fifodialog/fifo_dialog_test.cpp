@@ -115,6 +115,26 @@ TEST_F(FifoDialogTest, DataWidthTypingColoursAndFilters) {
   EXPECT_EQ(width.foreColor(), toolkit::kSystemWindowText);
 }
 
+// The flag the window reads for "invalid value": set with the error colour,
+// cleared with the normal one, kept by an emptied field.
+TEST_F(FifoDialogTest, EachFieldIsFlaggedInvalidWhileItShowsTheErrorColour) {
+  struct Case {
+    const char* field;
+    std::string text;
+    bool invalid;
+  };
+  const Case cases[] = {
+      {"TxtComponentName", "fifo", true}, {"TxtComponentName", "", true}, {"TxtComponentName", "fifo1", false},
+      {"CboDataWidth", "3", true},        {"CboDataWidth", "", true},     {"CboDataWidth", "32", false},
+  };
+  for (const auto& c : cases) {
+    auto& field = *dialog.model().form.find(c.field);
+    field.setText(c.text);
+    EXPECT_EQ(field.invalid(), c.invalid) << c.field << " \"" << c.text << '"';
+    EXPECT_EQ(field.foreColor() == toolkit::kRed, c.invalid) << c.field << " \"" << c.text << '"';
+  }
+}
+
 TEST_F(FifoDialogTest, PickingADataWidthRunsTheChangeHandling) {
   dialog.model().form.CboDataWidth.setText("99");
   EXPECT_EQ(dialog.model().form.CboDataWidth.foreColor(), toolkit::kRed);

@@ -154,6 +154,20 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(AccessibleText(widget, QAccessible::Description), QString());
   }
 
+  // The words follow the dialog's judgement, not the colour it shows it in.
+  void theWordsFollowTheInvalidFlagNotTheColour() {
+    Open("brelt");
+    toolkit::Control& field = *open->dialog->form().find("CboDataWidth");
+    QWidget* widget = Find("CboDataWidth");
+    field.setForeColor(toolkit::kRed);
+    open->window->Refresh();
+    QCOMPARE(AccessibleText(widget, QAccessible::Description), QString());
+    field.setForeColor(toolkit::kSystemWindowText);
+    field.setInvalid(true);
+    open->window->Refresh();
+    QCOMPARE(AccessibleText(widget, QAccessible::Description), QString("invalid value"));
+  }
+
   void altAndALetterReachesEveryFieldAndButton_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("keys");         // the mnemonic letters, in the form's order

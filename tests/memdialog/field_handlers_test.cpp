@@ -123,6 +123,28 @@ TEST(MemoryFieldHandlers, FieldsAreColouredByTheirRuleAndAnEmptiedFieldKeepsItsC
   EXPECT_EQ(width.foreColor(), kSystemWindowText);
 }
 
+// The flag the window reads for "invalid value": set with the error colour,
+// cleared with the normal one, kept by an emptied name or data width.
+TEST(MemoryFieldHandlers, EachFieldIsFlaggedInvalidWhileItShowsTheErrorColour) {
+  struct Case {
+    const char* field;
+    std::string text;
+    bool invalid;
+  };
+  const Case cases[] = {
+      {"TxtComponentName", "9ram", true}, {"TxtComponentName", "", true}, {"TxtComponentName", "ram1", false},
+      {"CboAddressWidth", "9", true},     {"CboAddressWidth", "", true},  {"CboAddressWidth", "6", false},
+      {"CboDataWidth", "40", true},       {"CboDataWidth", "", true},     {"CboDataWidth", "31", false},
+  };
+  StartedDialog d;
+  for (const auto& c : cases) {
+    auto& field = *d.form().find(c.field);
+    field.setText(c.text);
+    EXPECT_EQ(field.invalid(), c.invalid) << c.field << " \"" << c.text << '"';
+    EXPECT_EQ(field.foreColor() == kRed, c.invalid) << c.field << " \"" << c.text << '"';
+  }
+}
+
 TEST(MemoryFieldHandlers, AnOutOfRangeDataWidthIsStillCheckedAtItsClampedWidth) {
   StartedDialog d;
   d.state().InitValues[0] = "4294967295";  // 32 bits
