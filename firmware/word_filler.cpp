@@ -28,9 +28,9 @@ void WordFiller::Place(std::uint64_t address, std::uint8_t byte, long line) {
     problem = "data at address " + AddressText(address) + " lies before the offset " +
               AddressText(layout_.bytes.offset) + " of word 0";
   } else if (address >= layout_.End()) {
-    problem = "data at address " + AddressText(address) + " lies past the last word (" +
-              std::to_string(layout_.depth) + " words of " + std::to_string(layout_.wordBytes) +
-              (layout_.wordBytes == 1 ? " byte" : " bytes") + " end at " + AddressText(layout_.End() - 1) + ")";
+    problem = "data at address " + AddressText(address) + " lies past the last word (" + std::to_string(layout_.depth) +
+              " words of " + std::to_string(layout_.wordBytes) + (layout_.wordBytes == 1 ? " byte" : " bytes") +
+              " end at " + AddressText(layout_.End() - 1) + ")";
   } else {
     const auto slot = static_cast<std::size_t>(address - layout_.bytes.offset);
     if (given_[slot] && bytes_[slot] != byte) {

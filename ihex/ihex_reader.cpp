@@ -62,15 +62,15 @@ class IntelHexRecords : public firmware::RecordLines {
     }
     const auto needed = static_cast<std::uint8_t>(0x100 - firmware::ByteSum(bytes, 0, bytes.size() - 1));
     if (bytes.back() != needed) {
-      return refusal_.AtLine(line,
-                             "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
+      return refusal_.AtLine(
+          line, "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
     }
     const std::uint8_t type = bytes[3];
     if (type >= kTypes.size()) {
       return refusal_.AtLine(line, "unknown record type " + Hex2(type) + " (Intel HEX has types 00 through 05)");
     }
     if (type != kData && length != kTypes[type].dataBytes) {
-      return refusal_.AtLine(line, std::string("an ") + kTypes[type].name + " record (" + Hex2(type) + ") has " +
+      return refusal_.AtLine(line, "a record of type " + Hex2(type) + " (" + kTypes[type].name + ") has " +
                                        std::to_string(kTypes[type].dataBytes) + " data bytes, not " +
                                        std::to_string(length));
     }

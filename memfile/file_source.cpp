@@ -37,7 +37,8 @@ FileReading FileSource::Read(const std::string& name) {
   if (name != kStandardStream) return ReadThroughTheDialog(name, line_.fields, line_.choices);
   if (copy_ == nullptr) copy_ = CopyOf(in_);
   if (copy_ == nullptr) {
-    return {.loaded = false, .messages = {{0, "standard input could not be read: " + std::string(std::strerror(errno))}}};
+    return {.loaded = false,
+            .messages = {{0, "standard input could not be read: " + std::string(std::strerror(errno))}}};
   }
   // The copy is named by its descriptor; it has no extension, so that it is a
   // coefficient file unless --from says otherwise.

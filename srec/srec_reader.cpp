@@ -43,8 +43,8 @@ class SRecords : public firmware::RecordLines {
     const std::size_t addressBytes = kAddressBytes[static_cast<std::size_t>(type)];
     if (bytes.empty() || bytes.size() - 1 != bytes[0]) {
       return refusal_.AtLine(line, "record count " + (bytes.empty() ? std::string("missing") : Hex2(bytes[0])) +
-                                       " does not match the " +
-                                       std::to_string(bytes.empty() ? 0 : bytes.size() - 1) + " bytes after it");
+                                       " does not match the " + std::to_string(bytes.empty() ? 0 : bytes.size() - 1) +
+                                       " bytes after it");
     }
     if (bytes.size() < 1 + addressBytes + 1) {
       return refusal_.AtLine(line, "record is too short for the " + std::to_string(addressBytes) +
@@ -52,23 +52,24 @@ class SRecords : public firmware::RecordLines {
     }
     const auto needed = static_cast<std::uint8_t>(0xFF - firmware::ByteSum(bytes, 0, bytes.size() - 1));
     if (bytes.back() != needed) {
-      return refusal_.AtLine(line,
-                             "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
+      return refusal_.AtLine(
+          line, "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
     }
     std::uint32_t address = 0;
     for (std::size_t i = 1; i <= addressBytes; ++i) address = address << 8 | bytes[i];
     const std::size_t dataStart = 1 + addressBytes;
     const std::size_t dataBytes = bytes.size() - 1 - dataStart;
     if (type >= 5 && dataBytes != 0) {
-      return refusal_.AtLine(line, "an S" + std::to_string(type) + " record has no data bytes, not " +
-                                       std::to_string(dataBytes));
+      return refusal_.AtLine(
+          line, "an S" + std::to_string(type) + " record has no data bytes, not " + std::to_string(dataBytes));
     }
     if (type >= 1 && type <= 3) {
       for (std::size_t i = 0; i < dataBytes; ++i) filler_.Place(std::uint64_t{address} + i, bytes[dataStart + i], line);
       ++dataRecords_;
     } else if (type == 5 || type == 6) {
       if (address != dataRecords_) {
-        return refusal_.AtLine(line, "the count record says " + std::to_string(address) + " data records, but " +
+        return refusal_.AtLine(line, "the count record says " + std::to_string(address) +
+                                         (address == 1 ? " data record, but " : " data records, but ") +
                                          std::to_string(dataRecords_) + " precede it");
       }
     } else if (type >= 7) {
