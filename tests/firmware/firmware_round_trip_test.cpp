@@ -77,7 +77,8 @@ TEST(FirmwareRoundTrip, EachWritersFileReadsBackAsTheSameWords) {
       context.depth = c.image.depth;
       context.dataWidth = c.image.dataWidth;
       context.layout = c.layout;
-      const auto read = memformatstest::Read(format.read, format.fileName, format.write(BytesOf(c.image, c.layout)), context);
+      const auto read =
+          memformatstest::Read(format.read, format.fileName, format.write(BytesOf(c.image, c.layout)), context);
       ASSERT_TRUE(read.contents) << (read.messages.empty() ? "" : read.messages.front().text);
       EXPECT_EQ(memformatstest::Slots(*read.contents, c.words.size()), c.words);
       EXPECT_EQ(read.contents->initValues[std::stoul(c.image.depth) - 1], "0");
@@ -91,8 +92,7 @@ TEST(FirmwareWriters, WriteTheRecordsOfEachFormat) {
   const auto bytes = BytesOf(Image("4", "16", "16", MemoryImage::Radix::Hex, {"1234", "ABCD"}), {.offset = 0xFFFC});
   EXPECT_EQ(bytes.bytes.size(), 32u);
   const std::string hex = ihex::IntelHexText(bytes);
-  EXPECT_EQ(hex.substr(0, hex.find('\n', hex.find('\n') + 1) + 1),
-            ":04FFFC001234ABCD43\n:020000040001F9\n");
+  EXPECT_EQ(hex.substr(0, hex.find('\n', hex.find('\n') + 1) + 1), ":04FFFC001234ABCD43\n:020000040001F9\n");
   EXPECT_EQ(hex.substr(hex.size() - 12), ":00000001FF\n");
   const std::string srec = srec::SRecordText(bytes);
   EXPECT_EQ(srec.substr(0, srec.find('\n', srec.find('\n') + 1) + 1),
@@ -107,13 +107,17 @@ TEST(FirmwareWriters, AValueThatTakesMoreThanAWordsBytesOrAnAddressPast32BitsIsA
     memread::ByteLayout layout;
     std::string problem;
   } cases[] = {
-      {Image("4", "16", "8", MemoryImage::Radix::Hex, {"1", "1FF"}), {},
+      {Image("4", "16", "8", MemoryImage::Radix::Hex, {"1", "1FF"}),
+       {},
        "the value 1FF at address 1 takes more than the 1 byte of a word"},
-      {Image("4", "16", "8", MemoryImage::Radix::SignedDecimal, {"-129"}), {},
+      {Image("4", "16", "8", MemoryImage::Radix::SignedDecimal, {"-129"}),
+       {},
        "the value -129 at address 0 takes more than the 1 byte of a word"},
-      {Image("4", "16", "12", MemoryImage::Radix::UnsignedDecimal, {"65536"}), {},
+      {Image("4", "16", "12", MemoryImage::Radix::UnsignedDecimal, {"65536"}),
+       {},
        "the value 65536 at address 0 takes more than the 2 bytes of a word"},
-      {Image("4", "16", "8", MemoryImage::Radix::Hex, {}), {.offset = 0xFFFFFFF1},
+      {Image("4", "16", "8", MemoryImage::Radix::Hex, {}),
+       {.offset = 0xFFFFFFF1},
        "the words from offset 0xFFFFFFF1 pass the last byte address 0xFFFFFFFF"},
   };
   for (const auto& c : cases) {

@@ -43,11 +43,11 @@ memformatstest::ReadResult ReadHex(const std::string& bytes, const memread::Read
 TEST(IntelHexReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
   // Words of 12 bits take 2 bytes; extended addresses move the records; start
   // addresses say nothing of memory; blank lines, lower case and CR LF pass.
-  const std::string file = Record(2, 0, {0x00, 0x10}) +          // segment 0x10: byte addresses from 0x100
+  const std::string file = Record(2, 0, {0x00, 0x10}) +                   // segment 0x10: byte addresses from 0x100
                            Record(0, 0x0000, {0x0A, 0xBC, 0x00, 0x01}) +  // words 0 and 1
                            "\r\n" + Record(4, 0, {0x00, 0x00}) +          // linear again, from 0
                            ":04000005000000F007\r\n" + Record(0, 0x0106, {0x0F, 0xFF}) +  // word 3
-                           "  " + Record(0, 0x0106, {0x0F, 0xFF}) +  // the same bytes again
+                           "  " + Record(0, 0x0106, {0x0F, 0xFF}) +                       // the same bytes again
                            ":040000030000f00009\n" + kEnd;
   const auto big = ReadHex(file, Context("16", "12", 0x100));
   ASSERT_TRUE(big.contents) << (big.messages.empty() ? "" : big.messages.front().text);

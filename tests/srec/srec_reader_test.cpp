@@ -43,9 +43,8 @@ memformatstest::ReadResult ReadSRecords(const std::string& bytes, const memread:
 TEST(SRecordReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
   // Words of 20 bits take 3 bytes, from 0x12340 on; records of every address
   // size reach them; the header's text and the start address say nothing of memory.
-  const std::string file = Record(0, 0, {'r', 'o', 'm'}) + Record(2, 0x12340, {0x0A, 0xBC, 0xDE}) +
-                           "\r\n" + Record(3, 0x12346, {0x00, 0x00, 0x07}) + Record(5, 2, {}) +
-                           Record(8, 0x12340, {});
+  const std::string file = Record(0, 0, {'r', 'o', 'm'}) + Record(2, 0x12340, {0x0A, 0xBC, 0xDE}) + "\r\n" +
+                           Record(3, 0x12346, {0x00, 0x00, 0x07}) + Record(5, 2, {}) + Record(8, 0x12340, {});
   const auto big = ReadSRecords(file, Context("16", "20", 0x12340));
   ASSERT_TRUE(big.contents) << (big.messages.empty() ? "" : big.messages.front().text);
   EXPECT_EQ(big.contents->depthInUse, "16");
