@@ -59,6 +59,17 @@ HexBytes BytesOfHexPairs(std::string_view digits) {
   return result;
 }
 
+std::string ByteText(std::uint8_t byte) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
+std::string HexPairs(const std::vector<std::uint8_t>& bytes) {
+  std::string text;
+  for (const std::uint8_t byte : bytes) text += ByteText(byte);
+  return text;
+}
+
 std::uint8_t ByteSum(const std::vector<std::uint8_t>& bytes, std::size_t first, std::size_t end) {
   unsigned sum = 0;
   for (std::size_t i = first; i < end; ++i) sum += bytes[i];

@@ -48,6 +48,12 @@ struct HexBytes {
 };
 HexBytes BytesOfHexPairs(std::string_view digits);
 
+// Two upper-case hexadecimal digits: "0A".
+std::string ByteText(std::uint8_t byte);
+
+// The bytes as pairs of upper-case hexadecimal digits, as records write them.
+std::string HexPairs(const std::vector<std::uint8_t>& bytes);
+
 // The sum of the bytes, modulo 256.
 std::uint8_t ByteSum(const std::vector<std::uint8_t>& bytes, std::size_t first, std::size_t end);
 

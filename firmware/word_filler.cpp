@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "firmware/record_lines.h"
 #include "memread/digits.h"
 
 namespace firmware {
-
-namespace {
-
-std::string ByteText(std::uint8_t byte) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4], kDigits[byte & 0xF]};
-}
-
-}  // namespace
 
 WordFiller::WordFiller(const WordLayout& layout, memread::Refusal& refusal)
     : layout_(layout),

@@ -33,11 +33,6 @@ constexpr std::array<TypeRule, 6> kTypes = {{{"data", 0},
                                              {"extended linear address", 2},
                                              {"start linear address", 4}}};
 
-std::string Hex2(unsigned byte) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF]};
-}
-
 class IntelHexRecords : public firmware::RecordLines {
  public:
   IntelHexRecords(const firmware::WordLayout& layout, memread::Refusal& refusal)
@@ -57,21 +52,22 @@ class IntelHexRecords : public firmware::RecordLines {
     }
     const std::size_t length = bytes[0];
     if (bytes.size() != length + 5) {
-      return refusal_.AtLine(line, "record length " + Hex2(bytes[0]) + " does not match its " +
+      return refusal_.AtLine(line, "record length " + firmware::ByteText(bytes[0]) + " does not match its " +
                                        std::to_string(bytes.size() - 5) + " data bytes");
     }
     const auto needed = static_cast<std::uint8_t>(0x100 - firmware::ByteSum(bytes, 0, bytes.size() - 1));
     if (bytes.back() != needed) {
-      return refusal_.AtLine(
-          line, "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
+      return refusal_.AtLine(line, "checksum " + firmware::ByteText(bytes.back()) +
+                                       " is wrong (the record's bytes need " + firmware::ByteText(needed) + ")");
     }
     const std::uint8_t type = bytes[3];
     if (type >= kTypes.size()) {
-      return refusal_.AtLine(line, "unknown record type " + Hex2(type) + " (Intel HEX has types 00 through 05)");
+      return refusal_.AtLine(
+          line, "unknown record type " + firmware::ByteText(type) + " (Intel HEX has types 00 through 05)");
     }
     if (type != kData && length != kTypes[type].dataBytes) {
-      return refusal_.AtLine(line, "a record of type " + Hex2(type) + " (" + kTypes[type].name + ") has " +
-                                       std::to_string(kTypes[type].dataBytes) + " data bytes, not " +
+      return refusal_.AtLine(line, "a record of type " + firmware::ByteText(type) + " (" + kTypes[type].name +
+                                       ") has " + std::to_string(kTypes[type].dataBytes) + " data bytes, not " +
                                        std::to_string(length));
     }
     const std::uint32_t address = static_cast<std::uint32_t>(bytes[1]) << 8 | bytes[2];

@@ -16,10 +16,7 @@ std::string Record(std::uint16_t address, std::uint8_t type, const std::uint8_t*
                                      static_cast<std::uint8_t>(address & 0xFF), type};
   for (std::size_t i = 0; i < length; ++i) bytes.push_back(data[i]);
   bytes.push_back(static_cast<std::uint8_t>(0x100 - firmware::ByteSum(bytes, 0, bytes.size())));
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string line = ":";
-  for (const std::uint8_t byte : bytes) line += {kDigits[byte >> 4], kDigits[byte & 0xF]};
-  return line + "\n";
+  return ":" + firmware::HexPairs(bytes) + "\n";
 }
 
 }  // namespace

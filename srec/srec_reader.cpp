@@ -16,11 +16,6 @@ namespace {
 // The address bytes of each type, S0 through S9; S4 is reserved (0).
 constexpr std::array<std::size_t, 10> kAddressBytes = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 
-std::string Hex2(unsigned byte) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF]};
-}
-
 class SRecords : public firmware::RecordLines {
  public:
   SRecords(const firmware::WordLayout& layout, memread::Refusal& refusal)
@@ -42,9 +37,9 @@ class SRecords : public firmware::RecordLines {
     const auto& bytes = decoded.bytes;
     const std::size_t addressBytes = kAddressBytes[static_cast<std::size_t>(type)];
     if (bytes.empty() || bytes.size() - 1 != bytes[0]) {
-      return refusal_.AtLine(line, "record count " + (bytes.empty() ? std::string("missing") : Hex2(bytes[0])) +
-                                       " does not match the " + std::to_string(bytes.empty() ? 0 : bytes.size() - 1) +
-                                       " bytes after it");
+      return refusal_.AtLine(
+          line, "record count " + (bytes.empty() ? std::string("missing") : firmware::ByteText(bytes[0])) +
+                    " does not match the " + std::to_string(bytes.empty() ? 0 : bytes.size() - 1) + " bytes after it");
     }
     if (bytes.size() < 1 + addressBytes + 1) {
       return refusal_.AtLine(line, "record is too short for the " + std::to_string(addressBytes) +
@@ -52,8 +47,8 @@ class SRecords : public firmware::RecordLines {
     }
     const auto needed = static_cast<std::uint8_t>(0xFF - firmware::ByteSum(bytes, 0, bytes.size() - 1));
     if (bytes.back() != needed) {
-      return refusal_.AtLine(
-          line, "checksum " + Hex2(bytes.back()) + " is wrong (the record's bytes need " + Hex2(needed) + ")");
+      return refusal_.AtLine(line, "checksum " + firmware::ByteText(bytes.back()) +
+                                       " is wrong (the record's bytes need " + firmware::ByteText(needed) + ")");
     }
     std::uint32_t address = 0;
     for (std::size_t i = 1; i <= addressBytes; ++i) address = address << 8 | bytes[i];

@@ -17,10 +17,7 @@ std::string Record(int type, std::uint32_t address, std::size_t addressBytes, co
   for (std::size_t i = addressBytes; i-- > 0;) bytes.push_back(static_cast<std::uint8_t>(address >> (8 * i) & 0xFF));
   for (std::size_t i = 0; i < length; ++i) bytes.push_back(data[i]);
   bytes.push_back(static_cast<std::uint8_t>(0xFF - firmware::ByteSum(bytes, 0, bytes.size())));
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string line = "S" + std::to_string(type);
-  for (const std::uint8_t byte : bytes) line += {kDigits[byte >> 4], kDigits[byte & 0xF]};
-  return line + "\n";
+  return "S" + std::to_string(type) + firmware::HexPairs(bytes) + "\n";
 }
 
 }  // namespace
