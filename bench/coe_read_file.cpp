@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: coe_read_file FILE\n";
     return 2;
   }
-  const auto contents = coe::ReadCoeFile(
-      coetest::DialogContext(argv[1]), [](const memread::FileMessage& message) { std::cerr << message.text << "\n"; });
+  const auto contents = coe::ReadCoeFile(coetest::DialogContext(argv[1]), [](const toolkit::FileMessage& message) {
+    std::cerr << toolkit::BoxText(message) << "\n";
+  });
   return contents ? 0 : 1;
 }

@@ -18,7 +18,7 @@ constexpr std::uint64_t kLargeFileSize = 100'000'000;
 void ReadFile(benchmark::State& state, const std::string& path, bool loads) {
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
   for (auto _ : state) {
-    std::vector<memread::FileMessage> messages;
+    std::vector<toolkit::FileMessage> messages;
     const auto contents = coe::ReadCoeFile(coetest::DialogContext(path), coetest::Collect(messages));
     if (contents.has_value() != loads) state.SkipWithError("the file was not read as expected");
     benchmark::DoNotOptimize(contents);

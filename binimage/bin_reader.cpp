@@ -8,7 +8,7 @@
 
 namespace binimage {
 
-std::optional<coe::CoeFileContents> ReadBinaryFile(const memread::ReadContext& context,
+std::optional<memread::MemoryImage> ReadBinaryFile(const memread::ReadContext& context,
                                                    const memread::MessageSink& sink) {
   memread::Refusal refusal(context.path);
   if (const auto layout = firmware::LayoutOf(context, refusal)) {
@@ -22,7 +22,7 @@ std::optional<coe::CoeFileContents> ReadBinaryFile(const memread::ReadContext& c
         if (byte != 0 || layout->Holds(address)) filler.Place(address, byte, 0);
       }
     }
-    if (!refusal.refused()) return filler.Contents();
+    if (!refusal.refused()) return filler.Image();
   }
   if (sink) sink(*refusal.message());
   return std::nullopt;

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "coe/coe_reader.h"
+#include "memread/memory_image.h"
 #include "memread/message_sink.h"
 #include "memread/read_context.h"
 
@@ -19,7 +19,7 @@ namespace binimage {
 // past the last word, named by its address, or a dialog without a usable
 // depth or data width; nothing is returned. Throws memread::ReadFailure when
 // the file cannot be opened or read.
-std::optional<coe::CoeFileContents> ReadBinaryFile(const memread::ReadContext& context,
+std::optional<memread::MemoryImage> ReadBinaryFile(const memread::ReadContext& context,
                                                    const memread::MessageSink& sink);
 
 }  // namespace binimage

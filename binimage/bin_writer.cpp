@@ -8,4 +8,8 @@ std::string BinaryText(const firmware::ImageBytes& image) {
   return bytes;
 }
 
+firmware::ImageFile BinaryFile(const memread::MemoryImage& image, const memread::ByteLayout& layout) {
+  return firmware::FileOfImage(image, layout, BinaryText);
+}
+
 }  // namespace binimage

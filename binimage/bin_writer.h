@@ -10,4 +10,8 @@ namespace binimage {
 
 std::string BinaryText(const firmware::ImageBytes& image);
 
+// The file of a memory image's words at the layout, or the problem that keeps
+// the image from it (see firmware::BytesOfImage).
+firmware::ImageFile BinaryFile(const memread::MemoryImage& image, const memread::ByteLayout& layout);
+
 }  // namespace binimage

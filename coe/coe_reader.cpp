@@ -107,8 +107,10 @@ CoeFileContents Contents(const ScannedFile& file, const ValuesInUse& inUse) {
   contents.radixIsHex = inUse.radixIsHex;
   contents.valuesSigned = inUse.isSigned;
   contents.initValues.fill(rules::TruncateLeadingZerosAndSpaces(inUse.defaultValue));
+  contents.valueLines.fill(contents.defaultValue.line);
   for (std::size_t i = 0; i < file.dataValues.size(); ++i) {
     contents.initValues[i] = rules::TruncateLeadingZerosAndSpaces(file.dataValues[i].text.Kept());
+    contents.valueLines[i] = file.dataValues[i].line;
   }
   return contents;
 }

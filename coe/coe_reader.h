@@ -27,8 +27,10 @@ struct CoeFileContents {
   bool radixIsHex = false;
   bool valuesSigned = false;
   // Slot n holds the value of address n, normalised with
-  // TruncateLeadingZerosAndSpaces (the DEFAULT value, or "0", beyond the data).
+  // TruncateLeadingZerosAndSpaces (the DEFAULT value, or "0", beyond the data),
+  // and the line of the data value or DEFAULT statement that gives it (0 for none).
   std::array<std::string, 256> initValues;
+  std::array<long, 256> valueLines{};
 };
 
 // Scans and judges the file. Returns the contents when nothing failed;

@@ -18,15 +18,16 @@ std::string Statement(const std::string& keyword, const std::string& value) {
 
 std::string CoeText(const memread::MemoryImage& image) {
   std::string text;
-  if (!image.name.empty()) text += Statement("COMPNAME", image.name);
-  text += Statement("ADDRESSWIDTH", image.addressWidth);
-  text += Statement("DEPTH", image.depth);
-  text += Statement("DATAWIDTH", image.dataWidth);
-  text += Statement("RADIX", image.radix == memread::MemoryImage::Radix::Hex ? "16" : "10");
+  if (!image.name.text.empty()) text += Statement("COMPNAME", image.name.text);
+  text += Statement("ADDRESSWIDTH", image.addressWidth.text);
+  text += Statement("DEPTH", image.depth.text);
+  text += Statement("DATAWIDTH", image.dataWidth.text);
+  text += Statement("RADIX", memread::IsHex(image.radix) ? "16" : "10");
+  // Values are signed without a SIGNED statement.
   if (image.radix != memread::MemoryImage::Radix::Hex) {
-    text += Statement("SIGNED", image.radix == memread::MemoryImage::Radix::SignedDecimal ? "TRUE" : "FALSE");
+    text += Statement("SIGNED", memread::IsSigned(image.radix) ? "TRUE" : "FALSE");
   }
-  const int count = rules::DepthCount(image.depth);
+  const int count = rules::DepthCount(image.depth.text);
   text += "DATA =";
   for (int i = 0; i < count; ++i) {
     text += i % kValuesPerLine == 0 ? std::string(kLineEnd) + " " : " ";

@@ -21,11 +21,11 @@ class Reporter {
   Reporter(const MessageSink& sink, std::string path) : sink_(sink), path_(std::move(path)) {}
 
   // A message about a line, or about the whole file when the line is kWholeFile.
-  void Show(long line, const std::string& text) { sink_({line, text}); }
-  // A message about a line that names it: "error on line n of file <path>",
-  // a line feed, then the rest.
+  void Show(long line, const std::string& text) { sink_({.path = path_, .line = line, .text = text}); }
+  // A message about a line that its box names: "error on line n of file
+  // <path>", a line feed, then the rest.
   void ShowWithLinePrefix(long line, const std::string& rest) {
-    Show(line, "error on line " + std::to_string(line) + " of file " + path_ + kLineFeed + rest);
+    sink_({.path = path_, .line = line, .text = rest, .boxNamesLine = true});
   }
 
  private:

@@ -10,8 +10,8 @@ namespace firmware {
 
 std::variant<ImageBytes, std::string> BytesOfImage(const memread::MemoryImage& image,
                                                    const memread::ByteLayout& layout) {
-  const int dataWidth = static_cast<int>(rules::LeadingNumberValue(image.dataWidth));
-  const WordLayout words{.depth = static_cast<std::uint32_t>(rules::DepthCount(image.depth)),
+  const int dataWidth = static_cast<int>(rules::LeadingNumberValue(image.dataWidth.text));
+  const WordLayout words{.depth = static_cast<std::uint32_t>(rules::DepthCount(image.depth.text)),
                          .wordBytes = WordBytes(dataWidth),
                          .bytes = layout};
   if (words.End() - 1 > 0xFFFFFFFF) {
@@ -22,7 +22,7 @@ std::variant<ImageBytes, std::string> BytesOfImage(const memread::MemoryImage& i
   for (std::size_t word = 0; word < words.depth; ++word) {
     const std::string& value = image.values[word];
     const std::string hex = rules::TruncateLeadingZerosAndSpaces(
-        image.radix == memread::MemoryImage::Radix::Hex ? value : memread::DecimalToHex(value, dataWidth));
+        memread::IsHex(image.radix) ? value : memread::DecimalToHex(value, dataWidth));
     if (hex.size() > 2 * wordBytes) {
       return "the value " + value + " at address " + std::to_string(word) + " takes more than the " +
              std::to_string(wordBytes) + (wordBytes == 1 ? " byte" : " bytes") + " of a word";
@@ -36,6 +36,13 @@ std::variant<ImageBytes, std::string> BytesOfImage(const memread::MemoryImage& i
     }
   }
   return result;
+}
+
+ImageFile FileOfImage(const memread::MemoryImage& image, const memread::ByteLayout& layout,
+                      std::string (*write)(const ImageBytes& bytes)) {
+  const auto bytes = BytesOfImage(image, layout);
+  if (const auto* problem = std::get_if<std::string>(&bytes)) return {.problem = *problem};
+  return {.bytes = write(std::get<ImageBytes>(bytes))};
 }
 
 }  // namespace firmware

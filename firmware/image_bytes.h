@@ -24,4 +24,15 @@ struct ImageBytes {
 std::variant<ImageBytes, std::string> BytesOfImage(const memread::MemoryImage& image,
                                                    const memread::ByteLayout& layout);
 
+// A firmware image's file of a memory image, or the problem that keeps the
+// image from it.
+struct ImageFile {
+  std::string bytes;
+  std::string problem;  // "" when the bytes were made
+};
+
+// The file a format's writer makes of the image's bytes, or BytesOfImage's problem.
+ImageFile FileOfImage(const memread::MemoryImage& image, const memread::ByteLayout& layout,
+                      std::string (*write)(const ImageBytes& bytes));
+
 }  // namespace firmware

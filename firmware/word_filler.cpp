@@ -31,6 +31,8 @@ void WordFiller::Place(std::uint64_t address, std::uint8_t byte, long line) {
     } else {
       bytes_[slot] = byte;
       given_[slot] = true;
+      long& wordLine = wordLines_[slot / static_cast<std::size_t>(layout_.wordBytes)];
+      if (wordLine == 0) wordLine = line;
       return;
     }
   }
@@ -41,12 +43,12 @@ void WordFiller::Place(std::uint64_t address, std::uint8_t byte, long line) {
   }
 }
 
-coe::CoeFileContents WordFiller::Contents() const {
-  coe::CoeFileContents contents;
-  contents.depthInUse = std::to_string(layout_.depth);
-  contents.radixIsHex = true;
-  contents.valuesSigned = true;
-  contents.initValues.fill("0");
+memread::MemoryImage WordFiller::Image() const {
+  memread::MemoryImage image;
+  image.depth.text = std::to_string(layout_.depth);
+  image.radix = memread::MemoryImage::Radix::Hex;
+  image.values.fill("0");
+  image.valueLines = wordLines_;
   const auto wordBytes = static_cast<std::size_t>(layout_.wordBytes);
   for (std::size_t word = 0; word < layout_.depth; ++word) {
     std::uint32_t value = 0;
@@ -54,9 +56,9 @@ coe::CoeFileContents WordFiller::Contents() const {
     for (std::size_t i = 0; i < wordBytes; ++i) {
       value = value << 8 | bytes_[word * wordBytes + (layout_.bytes.littleEndian ? wordBytes - 1 - i : i)];
     }
-    contents.initValues[word] = memread::DigitsText(value, 16);
+    image.values[word] = memread::DigitsText(value, 16);
   }
-  return contents;
+  return image;
 }
 
 }  // namespace firmware

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "coe/coe_reader.h"
+#include "memread/memory_image.h"
 #include "memread/message_sink.h"
 #include "memread/read_context.h"
 
@@ -24,7 +24,7 @@ namespace ihex {
 // or about the whole file (no end-of-file record, no usable depth or data
 // width in the dialog), and nothing is returned. Throws memread::ReadFailure
 // when the file cannot be opened or read.
-std::optional<coe::CoeFileContents> ReadIntelHexFile(const memread::ReadContext& context,
+std::optional<memread::MemoryImage> ReadIntelHexFile(const memread::ReadContext& context,
                                                      const memread::MessageSink& sink);
 
 }  // namespace ihex

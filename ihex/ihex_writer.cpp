@@ -39,4 +39,8 @@ std::string IntelHexText(const firmware::ImageBytes& image) {
   return text + Record(0, 1, nullptr, 0);
 }
 
+firmware::ImageFile IntelHexFile(const memread::MemoryImage& image, const memread::ByteLayout& layout) {
+  return firmware::FileOfImage(image, layout, IntelHexText);
+}
+
 }  // namespace ihex

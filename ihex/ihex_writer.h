@@ -12,4 +12,8 @@ namespace ihex {
 
 std::string IntelHexText(const firmware::ImageBytes& image);
 
+// The file of a memory image's words at the layout, or the problem that keeps
+// the image from it (see firmware::BytesOfImage).
+firmware::ImageFile IntelHexFile(const memread::MemoryImage& image, const memread::ByteLayout& layout);
+
 }  // namespace ihex

@@ -25,6 +25,7 @@ bool Fits(const memorymodel::MemoryDialogState& state, std::string value, int wi
   const auto& tables = state.WidthTables;
   switch (memorymodel::LoadedRadix(state)) {
     case memorymodel::Radix::Hex:
+    case memorymodel::Radix::UnsignedHex:
       return rules::FitsLimit(value, tables.hexDigitCount(width), tables.hexMaxValue(width));
     case memorymodel::Radix::SignedDecimal: {
       auto sign = rules::Sign::Positive;

@@ -14,6 +14,7 @@ constexpr int kEntriesPerLine = 4;
 std::string Header(const memorymodel::MemoryDialogState& state) {
   switch (memorymodel::LoadedRadix(state)) {
     case memorymodel::Radix::Hex:
+    case memorymodel::Radix::UnsignedHex:
       return "all initialization values shown are HEXADECIMAL";
     case memorymodel::Radix::SignedDecimal:
       return "all initialization values shown are SIGNED DECIMAL";

@@ -2,9 +2,10 @@
 
 #include <exception>
 
-#include "coe/coe_reader.h"
-#include "initvalues/apply_coe_file.h"
-#include "memformats/memory_file_reader.h"
+#include "initvalues/apply_memory_image.h"
+#include "memformats/file_format.h"
+#include "memformats/format_texts.h"
+#include "memread/read_failure.h"
 
 namespace initvalues {
 
@@ -13,16 +14,12 @@ namespace {
 // Reported for a failure that carries no number of its own.
 constexpr int kInternalErrorNumber = 51;
 
+// Every file, then each format's files, the first format's chosen.
 toolkit::FileDialogSettings CoeFileDialogSettings() {
-  return {
-      // "*" rather than "*.*" so that names without a dot are offered too.
-      .filters = {{"All Files (*.*)", "*"},
-                  {"Coefficient Files (*.coe)", "*.coe"},
-                  {"Memory Initialization Files (*.mif)", "*.mif"},
-                  {"Memory Text Files (*.mem)", "*.mem"}},
-      .selectedFilter = 2,
-      .initialName = "",
-  };
+  // "*" rather than "*.*" so that names without a dot are offered too.
+  std::vector<toolkit::FileFilter> filters = {{"All Files (*.*)", "*"}};
+  for (auto& filter : memformats::FileFilters()) filters.push_back(std::move(filter));
+  return {.filters = std::move(filters), .selectedFilter = 2, .initialName = ""};
 }
 
 void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std::string& description) {
@@ -31,6 +28,11 @@ void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std
 }
 
 }  // namespace
+
+std::optional<memread::MemoryImage> ReadByExtension(const memread::ReadContext& context,
+                                                    const memread::MessageSink& sink) {
+  return memformats::FormatToRead(context.path).read(context, sink);
+}
 
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
                      const MemoryFileReader& read) {
@@ -47,11 +49,11 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto contents = read(context, [&](const memread::FileMessage& message) {
-    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message.text, message.line);
+  const auto image = read(context, [&](const toolkit::FileMessage& message) {
+    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message);
   });
-  if (!contents) return false;
-  return ApplyCoeFileContents(dialog, *contents, localFilename);
+  if (!image) return false;
+  return ApplyMemoryImage(dialog, *image, localFilename);
 }
 
 void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const MemoryFileReader& read) {

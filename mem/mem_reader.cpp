@@ -8,7 +8,7 @@
 
 namespace mem {
 
-std::optional<coe::CoeFileContents> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
+std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
   memread::Refusal refusal(context.path);
   // The dialog shows "---" as its depth while its address width is illegal.
   const auto depth = memread::DigitsValue(context.depth, 10);
@@ -19,13 +19,12 @@ std::optional<coe::CoeFileContents> ReadMemFile(const memread::ReadContext& cont
     MemScanner scanner(*depth, refusal);
     memread::StreamFile(context, scanner);  // closed before the message is shown
     if (!refusal.refused()) {
-      coe::CoeFileContents contents;
-      contents.depthInUse = std::to_string(*depth);
-      // Hexadecimal values are signed as in a coefficient file without a SIGNED statement.
-      contents.radixIsHex = true;
-      contents.valuesSigned = true;
-      contents.initValues = scanner.values();
-      return contents;
+      memread::MemoryImage image;
+      image.depth.text = std::to_string(*depth);
+      image.radix = memread::MemoryImage::Radix::Hex;
+      image.values = scanner.values();
+      image.valueLines = scanner.valueLines();
+      return image;
     }
   }
   if (sink) sink(*refusal.message());

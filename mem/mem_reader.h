@@ -1,27 +1,28 @@
 // Reading memory text (.mem, as read by hardware simulators' "read memory in
-// hexadecimal" task) into what the memory dialog applies from a coefficient
-// file. See mem_scanner.h for the text.
+// hexadecimal" task) into a memory image. See mem_scanner.h for the text.
 //
 // Such a file keeps no widths, depth or radix: the dialog keeps its own
-// address width, data width and depth, the values are hexadecimal, and the
-// addresses the file does not reach hold 0. An address may be given again (the
+// address width, data width and depth (the image states none of them and
+// holds the dialog's depth), the values are hexadecimal (signed, as in a
+// coefficient file without a SIGNED statement), each with the line of its
+// word, and the addresses the file does not reach hold 0. An address may be given again (the
 // last value counts), but no more than 256 values in all.
 #pragma once
 
 #include <optional>
 
-#include "coe/coe_reader.h"
+#include "memread/memory_image.h"
 #include "memread/message_sink.h"
 #include "memread/read_context.h"
 #include "memread/read_failure.h"
 
 namespace mem {
 
-// Returns the contents of a clean file, read with the context's depth. A
+// Returns the memory of a clean file, read with the context's depth. A
 // refused file gets exactly one message, about the line of its first problem
 // (or, when the dialog shows no usable depth, about the whole file), and
 // nothing is returned. Throws memread::ReadFailure when the file cannot be
 // opened or read.
-std::optional<coe::CoeFileContents> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink);
+std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink);
 
 }  // namespace mem

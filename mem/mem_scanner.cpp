@@ -112,6 +112,7 @@ void MemScanner::TakeValue() {
   } else if (++count_ > kMostMemValues) {
     refusal_.AtLine(wordLine_, "more than " + std::to_string(kMostMemValues) + " values in file");
   } else {
+    valueLines_[next_] = wordLine_;
     values_[next_++] = rules::TruncateLeadingZerosAndSpaces(*digits);
   }
 }

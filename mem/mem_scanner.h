@@ -29,6 +29,8 @@ class MemScanner : public memread::CharacterScanner {
 
   // Slot n holds the value of address n, normalised as the dialog stores it; "0" where none was given.
   const std::array<std::string, 256>& values() const { return values_; }
+  // Slot n holds the line of the word that gave address n its value; 0 where none did.
+  const std::array<long, 256>& valueLines() const { return valueLines_; }
 
  private:
   enum class Mode { Words, LineComment, BlockComment };
@@ -52,6 +54,7 @@ class MemScanner : public memread::CharacterScanner {
   std::uint32_t next_ = 0;
   int count_ = 0;
   std::array<std::string, 256> values_;
+  std::array<long, 256> valueLines_{};
 };
 
 }  // namespace mem

@@ -2,6 +2,7 @@
 #include "rules/batch_actions.h"
 
 #include "memdialog/memory_dialog.h"
+#include "memformats/format_texts.h"
 
 namespace memdialog {
 
@@ -11,8 +12,8 @@ using Effect = toolkit::BatchAction::Effect;
 
 // How --load picks the reader of a file.
 std::string LoadDescription() {
-  return "Loads initialization values from this file, as --coe does: a .mif file as a memory initialization file, "
-         "a .mem file as memory text (either extension in any letter case), any other as a coefficient file.";
+  return "Loads initialization values from this file, as --coe does: " + memformats::ReadingByExtension("any other") +
+         ".";
 }
 
 }  // namespace

@@ -8,16 +8,16 @@ namespace memfile {
 namespace {
 
 void PrintText(std::ostream& out, const std::string& path, const FileReading& reading) {
-  PrintMessages(out, path, reading.messages);
+  PrintMessages(out, reading.messages);
   if (!reading.loaded) return;
   const std::string shownPath = rules::EscapeControlCharacters(path);
   out << shownPath << ": ok (" << Shape(reading.state) << ")\n";
   const auto tooWide = TooWideAddresses(reading.state);
   if (tooWide.empty()) return;
-  out << shownPath << ": warning: " << tooWide.size() << (tooWide.size() == 1 ? " value is" : " values are")
-      << " too wide for the data width (Generate refuses them), at address";
-  for (std::size_t i = 0; i < tooWide.size(); ++i) out << (i == 0 ? " " : ", ") << tooWide[i];
-  out << '\n';
+  std::string text = std::to_string(tooWide.size()) + (tooWide.size() == 1 ? " value is" : " values are") +
+                     " too wide for the data width (Generate refuses them), at address";
+  for (std::size_t i = 0; i < tooWide.size(); ++i) text += (i == 0 ? " " : ", ") + std::to_string(tooWide[i]);
+  PrintMessages(out, {{.path = path, .text = text, .severity = toolkit::FileMessage::Severity::Warning}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "frontend/batch/help_layout.h"
 #include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 #include "memread/digits.h"
 
 namespace memfile {
@@ -14,6 +15,10 @@ using Argument = batch::CommandLineParser::Argument;
 
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool KeepsNoShape(const memformats::FileFormat& format) {
+  return !format.keeps.shape;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -85,14 +90,17 @@ bool IsFileOption(const std::string& name) {
 
 std::string FormatNameList() {
   std::vector<std::string> names;
-  for (const memformats::FormatNames& format : memformats::AllFormats()) names.push_back(format.name);
+  for (const memformats::FileFormat& format : memformats::AllFormats()) names.emplace_back(format.name);
   return batch::ListedWith(names, "or");
 }
 
-std::string ExtensionList() {
+// The extensions of the formats of the whole table that pass `which` (every
+// one when none is given): ".coe, ..., .bin".
+std::string AnyExtensionList(bool (*which)(const memformats::FileFormat&) = nullptr) {
   std::vector<std::string> extensions;
-  for (const memformats::FormatNames& format : memformats::AllFormats()) {
-    extensions.insert(extensions.end(), format.extensions.begin(), format.extensions.end());
+  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+    if (which != nullptr && !which(format)) continue;
+    for (const std::string_view extension : format.extensions) extensions.emplace_back(extension);
   }
   return batch::ListedWith(extensions, "or");
 }
@@ -178,7 +186,8 @@ std::string CountProblem(const CommandLine& line) {
       if (count != 2) return "convert: give IN and OUT";
       if (line.files[1] == kStandardStream && !line.to) return "convert: - as OUT (standard output) needs --to FORMAT";
       if (!line.to && !memformats::AnyFormatNamedBy(line.files[1])) {
-        return "convert: " + line.files[1] + ": OUT must end in " + ExtensionList() + ", or --to must name its format";
+        return "convert: " + line.files[1] + ": OUT must end in " + AnyExtensionList() +
+               ", or --to must name its format";
       }
       return "";
     case Command::Diff:
@@ -221,8 +230,10 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
        Command::Convert,
        "IN OUT",
        {"to"},
-       "Writes IN's contents to OUT in the format --to or OUT's extension names, replacing OUT whole or not at "
-       "all; - as OUT writes to standard output."},
+       "Writes IN's contents to OUT in the format OUT's extension names (" + memformats::ExtensionList() +
+           "), replacing OUT whole or not at all. A firmware image's extension names its format too (" +
+           AnyExtensionList(memformats::IsFirmwareImage) +
+           "), --to FORMAT names one whatever the extension, and - as OUT is standard output."},
       {"diff",
        Command::Diff,
        "A B",
@@ -246,12 +257,13 @@ void DefineOptions(batch::CommandLineParser& parser) {
                    "NAME");
   parser.AddOptionGroup({{"address-width", "N"}, {"depth", "N"}, {"data-width", "N"}},
                         "The dialog's fields before the file is loaded; a field not given keeps its start-up value "
-                        "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a "
-                        ".mem file has none. The address width is 4 through 8, the depth an entry of its depth list, "
-                        "the data width 2 through 31.");
+                        "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a " +
+                            memformats::ExtensionList(KeepsNoShape) +
+                            " file has none. The address width is 4 through 8, the depth an entry of its depth list, "
+                            "the data width 2 through 31.");
   parser.AddOption({"from"},
                    "Reads every FILE as FORMAT, whatever its name: " + FormatNameList() +
-                       ". Without it a FILE is read by its extension (" + ExtensionList() +
+                       ". Without it a FILE is read by its extension (" + AnyExtensionList() +
                        ", in any letter case), any other as a coefficient file; so is - (standard input).",
                    "FORMAT");
   parser.AddOption({"to"}, "convert: writes OUT as FORMAT, whatever its name.", "FORMAT");

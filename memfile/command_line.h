@@ -57,7 +57,7 @@ struct DialogFields {
 struct FileChoices {
   // The format every FILE is read as; none: the one its extension names, a
   // coefficient file for any other (standard input's too).
-  std::optional<memformats::FileFormat> format;
+  const memformats::FileFormat* format = nullptr;
   memread::ByteLayout layout;  // where a firmware image's words lie
 };
 
@@ -69,8 +69,8 @@ struct CommandLine {
   bool json = false;
   DialogFields fields;
   FileChoices choices;
-  std::optional<memformats::FileFormat> to;  // convert: OUT's format, whatever its extension
-  std::vector<std::string> files;            // check: one or more; show: one; convert: IN and OUT; diff: A and B
+  const memformats::FileFormat* to = nullptr;  // convert: OUT's format, whatever its extension
+  std::vector<std::string> files;              // check: one or more; show: one; convert: IN and OUT; diff: A and B
 };
 
 // The one problem of a command line that is wrong.

@@ -6,7 +6,7 @@
 
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
-#include "memformats/memory_file_writer.h"
+#include "memformats/file_format.h"
 #include "rules/terminal_text.h"
 #include "toolkit/system.h"
 
@@ -30,7 +30,7 @@ int RunConvert(const CommandLine& line, FileSource& files, std::ostream& out, st
   const std::string& in = line.files[0];
   const std::string& outPath = line.files[1];
   const FileReading reading = files.Read(in);
-  PrintMessages(err, in, reading.messages);
+  PrintMessages(err, reading.messages);
   if (!reading.loaded) return 1;
   const bool toStandardOutput = outPath == kStandardStream;
   const std::string shownPath = rules::EscapeControlCharacters(outPath);
@@ -39,9 +39,8 @@ int RunConvert(const CommandLine& line, FileSource& files, std::ostream& out, st
     return kNotWrittenStatus;
   }
   // The command line has checked that --to or OUT's extension names a format.
-  const auto format =
-      line.to.value_or(memformats::AnyFormatNamedBy(outPath).value_or(memformats::FileFormat::Coefficient));
-  const auto written = memformats::MemoryFileBytes(format, ImageOf(reading.state), line.choices.layout);
+  const memformats::FileFormat& format = line.to != nullptr ? *line.to : *memformats::AnyFormatNamedBy(outPath);
+  const auto written = memformats::WrittenFile(format, ImageOf(reading.state), line.choices.layout);
   if (!written.problem.empty()) {
     err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(written.problem)
         << '\n';

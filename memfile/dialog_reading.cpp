@@ -7,7 +7,7 @@
 
 #include "initvalues/load_init_values.h"
 #include "memdialog/memory_dialog.h"
-#include "memformats/memory_file_reader.h"
+#include "memformats/file_format.h"
 #include "toolkit/system.h"
 
 namespace memfile {
@@ -19,10 +19,11 @@ class MemfilePlatform : public toolkit::Platform {
  public:
   explicit MemfilePlatform(std::string path) : path_(std::move(path)) {}
 
-  void MessageBox(const std::string&, const std::string& text) override { boxes.push_back({0, text}); }
-  void FileMessageBox(const std::string&, const std::string& text, long line) override {
-    boxes.push_back({line, text});
+  // A box about no file in particular (a missing file, a depth the list cannot select) is about the file as a whole.
+  void MessageBox(const std::string&, const std::string& text) override {
+    messages.push_back({.path = path_, .text = text});
   }
+  void FileMessageBox(const std::string&, const toolkit::FileMessage& message) override { messages.push_back(message); }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
   bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }
@@ -30,7 +31,7 @@ class MemfilePlatform : public toolkit::Platform {
   std::optional<std::string> ReplaceFile(const std::string&, const std::string&) override { return std::nullopt; }
   void EndProgram(toolkit::ExitStatus status) override { ended = status; }
 
-  std::vector<memread::FileMessage> boxes;
+  std::vector<toolkit::FileMessage> messages;
   std::optional<toolkit::ExitStatus> ended;
 
  private:
@@ -56,14 +57,6 @@ std::optional<std::string> SetFields(memorymodel::MemoryForm& form, const Dialog
   return std::nullopt;
 }
 
-// The message without the "error on line N of file PATH" line that names
-// the line it is about.
-memread::FileMessage WithoutLinePrefix(const memread::FileMessage& box, const std::string& path) {
-  const std::string prefix = "error on line " + std::to_string(box.line) + " of file " + path + "\n";
-  if (box.line == 0 || !box.text.starts_with(prefix)) return box;
-  return {box.line, box.text.substr(prefix.size())};
-}
-
 // What a FILE that exists but is no regular file is: the dialog would call
 // it a file that does not exist.
 std::optional<std::string> NotARegularFile(const std::string& path) {
@@ -82,7 +75,9 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
 }
 
 FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields, const FileChoices& choices) {
-  if (const auto what = NotARegularFile(path)) return {.loaded = false, .messages = {{0, *what}}, .state = {}};
+  if (const auto what = NotARegularFile(path)) {
+    return {.loaded = false, .messages = {{.path = path, .text = *what}}, .state = {}};
+  }
   MemfilePlatform platform(path);
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();
@@ -93,9 +88,11 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
         model, [&choices](const memread::ReadContext& context, const memread::MessageSink& sink) {
           memread::ReadContext laidOut = context;
           laidOut.layout = choices.layout;
-          const auto format = choices.format.value_or(
-              memformats::AnyFormatNamedBy(context.path).value_or(memformats::FileFormat::Coefficient));
-          return memformats::ReadMemoryFileAs(format, laidOut, sink);
+          const memformats::FileFormat* named = memformats::AnyFormatNamedBy(context.path);
+          const memformats::FileFormat& format = choices.format != nullptr ? *choices.format
+                                                 : named != nullptr        ? *named
+                                                                           : memformats::Formats().front();
+          return format.read(laidOut, sink);
         });
   };
   model.form.CmdLoadInitValues.click();
@@ -103,8 +100,8 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
 
   FileReading reading;
   reading.state = dialog.model().state;
-  reading.loaded = reading.state.InitValuesLoaded && platform.boxes.empty();
-  for (const auto& box : platform.boxes) reading.messages.push_back(WithoutLinePrefix(box, path));
+  reading.loaded = reading.state.InitValuesLoaded && platform.messages.empty();
+  reading.messages = std::move(platform.messages);
   return reading;
 }
 

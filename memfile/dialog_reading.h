@@ -11,16 +11,14 @@
 
 #include "memfile/command_line.h"
 #include "memorymodel/memory_dialog_state.h"
-#include "memread/message_sink.h"
+#include "toolkit/file_message.h"
 
 namespace memfile {
 
 struct FileReading {
   bool loaded = false;
-  // The boxes the dialog showed, each with the line of the file it is about
-  // (0 for none); a message that names its line in an "error on line N of
-  // file PATH" first line has that line taken off.
-  std::vector<memread::FileMessage> messages;
+  // The boxes the dialog showed, each as a message about the file.
+  std::vector<toolkit::FileMessage> messages;
   memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
 };
 

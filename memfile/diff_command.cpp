@@ -88,8 +88,8 @@ int RunDiff(const CommandLine& line, FileSource& files, std::ostream& out) {
     }
     out << batch::ToJson(object) << '\n';
   } else {
-    PrintMessages(out, pathA, a.messages);
-    PrintMessages(out, pathB, b.messages);
+    PrintMessages(out, a.messages);
+    PrintMessages(out, b.messages);
     PrintText(out, differences);
   }
   return loaded && differences.empty() ? 0 : 1;

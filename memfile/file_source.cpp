@@ -37,12 +37,17 @@ FileReading FileSource::Read(const std::string& name) {
   if (name != kStandardStream) return ReadThroughTheDialog(name, line_.fields, line_.choices);
   if (copy_ == nullptr) copy_ = CopyOf(in_);
   if (copy_ == nullptr) {
-    return {.loaded = false,
-            .messages = {{0, "standard input could not be read: " + std::string(std::strerror(errno))}}};
+    const std::string why = std::strerror(errno);
+    return {.loaded = false, .messages = {{.path = name, .text = "standard input could not be read: " + why}}};
   }
   // The copy is named by its descriptor; it has no extension, so that it is a
-  // coefficient file unless --from says otherwise.
-  return ReadThroughTheDialog("/proc/self/fd/" + std::to_string(::fileno(copy_)), line_.fields, line_.choices);
+  // coefficient file unless --from says otherwise. Its messages name "-".
+  const std::string copyPath = "/proc/self/fd/" + std::to_string(::fileno(copy_));
+  FileReading reading = ReadThroughTheDialog(copyPath, line_.fields, line_.choices);
+  for (auto& message : reading.messages) {
+    if (message.path == copyPath) message.path = name;
+  }
+  return reading;
 }
 
 }  // namespace memfile

@@ -3,6 +3,8 @@
 #include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/help_layout.h"
 #include "memfile/command_line.h"
+#include "memformats/file_format.h"
+#include "memformats/format_texts.h"
 
 namespace memfile {
 
@@ -70,18 +72,26 @@ std::string ExitStatuses() {
                          kStatusColumn, kLineWidth);
 }
 
+// "a .hex or .ihex file as an Intel HEX file, ...": the firmware images of the table.
+std::string FirmwareByExtension() {
+  std::vector<std::string> readings;
+  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+    if (!memformats::IsFirmwareImage(format)) continue;
+    std::vector<std::string> extensions(format.extensions.begin(), format.extensions.end());
+    readings.push_back("a " + batch::ListedWith(extensions, "or") + " file as " + std::string(format.kind));
+  }
+  return batch::ListedWith(readings, "and");
+}
+
 }  // namespace
 
 std::string HelpText() {
   return UsageLines() + '\n' +
-         Paragraph(
-             "Reads memory files as the memory dialog's Load Init Values... does: a .mif file as a memory "
-             "initialization file, a .mem file as memory text (either extension in any letter case), any other "
-             "file as a coefficient file. Nothing but OUT is ever written.") +
+         Paragraph("Reads memory files as the memory dialog's Load Init Values... does: " +
+                   memformats::ReadingByExtension("any other file") + ". Nothing but OUT is ever written.") +
          '\n' +
-         Paragraph(
-             "memfile alone, not the dialog, also reads and writes firmware images: Intel HEX (.hex, .ihex), "
-             "S-records (.srec, .s19, .s28, .s37) and raw binary (.bin). - as a FILE or IN is standard input.") +
+         Paragraph("memfile alone, not the dialog, also reads and writes firmware images: " + FirmwareByExtension() +
+                   ". - as a FILE or IN is standard input.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
          "  memfile check roms/*.coe roms/*.mif\n"

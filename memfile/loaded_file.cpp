@@ -11,6 +11,7 @@ namespace memfile {
 std::string RadixWord(const memorymodel::MemoryDialogState& state) {
   switch (memorymodel::LoadedRadix(state)) {
     case memorymodel::Radix::Hex:
+    case memorymodel::Radix::UnsignedHex:
       return "hexadecimal";
     case memorymodel::Radix::SignedDecimal:
       return "signed decimal";
@@ -28,11 +29,12 @@ std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
   return addresses;
 }
 
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages) {
+void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& messages) {
   for (const auto& message : messages) {
-    std::string line = path + ':';
+    std::string line = message.path + ':';
     if (message.line > 0) line += std::to_string(message.line) + ':';
     line += ' ';
+    if (message.severity == toolkit::FileMessage::Severity::Warning) line += "warning: ";
     for (const char c : message.text) {
       if (c == '\n') {
         line += "; ";
@@ -78,10 +80,10 @@ std::string Shape(const memorymodel::MemoryDialogState& state) {
 
 memread::MemoryImage ImageOf(const memorymodel::MemoryDialogState& state) {
   memread::MemoryImage image;
-  image.name = state.ComponentName;
-  image.addressWidth = state.AddressWidth;
-  image.dataWidth = state.DataWidth;
-  image.depth = state.Depth;
+  image.name.text = state.ComponentName;
+  image.addressWidth.text = state.AddressWidth;
+  image.dataWidth.text = state.DataWidth;
+  image.depth.text = state.Depth;
   image.radix = memorymodel::LoadedRadix(state);
   image.values = state.InitValues;
   return image;

@@ -17,9 +17,10 @@ std::string RadixWord(const memorymodel::MemoryDialogState& state);
 // The addresses within the depth whose values the width check marked too wide.
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state);
 
-// "FILE:LINE: message" for each message, its line feeds written "; " and its
-// other control characters escaped; a message about no line is "FILE: message".
-void PrintMessages(std::ostream& out, const std::string& path, const std::vector<memread::FileMessage>& messages);
+// "FILE:LINE: message" for each message (a warning "FILE:LINE: warning:
+// message"), its line feeds written "; " and its other control characters
+// escaped; a message about no line is "FILE: message".
+void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& messages);
 
 // An address as show and diff list it: "0x" and at least two hexadecimal digits.
 std::string HexAddress(int address);

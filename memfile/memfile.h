@@ -1,5 +1,5 @@
-// memfile: checks, shows and converts memory files (coefficient files, memory
-// initialization files, memory text) as the memory dialog reads them.
+// memfile: checks, shows and converts memory files, in every format the memory
+// dialog reads, as the memory dialog reads them.
 #pragma once
 
 #include <istream>

@@ -18,7 +18,7 @@ int RunShow(const CommandLine& line, FileSource& files, std::ostream& out) {
     out << batch::ToJson(FileJson(path, reading)) << '\n';
     return reading.loaded ? 0 : 1;
   }
-  PrintMessages(out, path, reading.messages);
+  PrintMessages(out, reading.messages);
   if (!reading.loaded) return 1;
 
   const auto& state = reading.state;

@@ -1,38 +1,83 @@
-// The memory-file formats, told apart by the file name's extension or named
-// by the user. The dialogs read the first three; memfile reads and writes
-// every one, the firmware images too.
+// The memory-file formats, one descriptor each in one table: what a format is
+// called, the extensions that choose it, its reader and its writer. Every
+// place that offers, names or picks a format derives it from here.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "firmware/image_bytes.h"
+#include "memread/byte_layout.h"
+#include "memread/memory_image.h"
+#include "memread/message_sink.h"
+#include "memread/read_context.h"
 
 namespace memformats {
 
-enum class FileFormat { Coefficient, Mif, Mem, IntelHex, SRecord, Binary };
+// Returns the memory of a clean file; every message goes to the sink and
+// nothing is returned for a refused one. Throws memread::ReadFailure when the
+// file cannot be opened or read.
+using Reader = std::optional<memread::MemoryImage> (*)(const memread::ReadContext& context,
+                                                       const memread::MessageSink& sink);
+using Writer = std::string (*)(const memread::MemoryImage& image);
 
-// A format as users name it and its file names end.
-struct FormatNames {
-  FileFormat format;
-  std::string name;                     // "coe", "mif", "mem", "ihex", "srec", "bin"
-  std::vector<std::string> extensions;  // ".coe", ...: the first one is the format's own
-  bool firmwareImage;                   // bytes at addresses, which the dialogs do not read
+// A firmware image's file of a memory image, its words laid out as the layout
+// says; or the problem that keeps the image from the format.
+using FileBytes = firmware::ImageFile;
+using ImageWriter = FileBytes (*)(const memread::MemoryImage& image, const memread::ByteLayout& layout);
+
+// What a format's files keep of a memory image beside its values. A file
+// without the shape is read with the dialog's widths and depth; one without
+// the radix reads back as signed hexadecimal.
+struct Keeps {
+  bool name = false;   // the component name
+  bool shape = false;  // the address width, the data width and the depth
+  bool radix = false;  // decimal or hexadecimal, signed or not
 };
 
-// Every format, in the order help texts list them.
-const std::vector<FormatNames>& AllFormats();
+struct FileFormat {
+  std::string_view name;                     // "mif": its folder, and how tools and tests name it
+  std::vector<std::string_view> extensions;  // ".mif", matched in any letter case
+  std::string_view caption;                  // the file dialog's filter: "Memory Initialization Files"
+  std::string_view kind;                     // what help texts read its files as: "a memory initialization file"
+  Reader read;
+  Writer write;  // none for a firmware image
+  Keeps keeps;
+  // A firmware image's writer: bytes at addresses, which memfile alone reads
+  // and writes; the dialogs neither offer nor read such a format. None for
+  // the formats the dialogs read.
+  ImageWriter writeImage = nullptr;
+};
 
-// .coe, .mif or .mem, in any letter case; none for any other extension or
-// none. The dialogs read a file by it.
-std::optional<FileFormat> FormatNamedBy(const std::string& path);
+// The formats the dialogs read: every format of the table but the firmware
+// images. The first is the dialogs' own, the coefficient file: every file
+// whose extension names no format is read as one.
+const std::vector<FileFormat>& Formats();
 
-// Any format's extension in any letter case, a firmware image's too; none for
-// any other extension or none.
-std::optional<FileFormat> AnyFormatNamedBy(const std::string& path);
+// The whole table: the formats the dialogs read, then the firmware images,
+// which memfile reads and writes too.
+const std::vector<FileFormat>& AllFormats();
 
-// The format of a name of AllFormats(); none for any other name.
-std::optional<FileFormat> FormatCalled(const std::string& name);
+bool IsFirmwareImage(const FileFormat& format);
 
-bool IsFirmwareImage(FileFormat format);
+// The format of Formats() the path's extension names; none for another
+// extension or none.
+const FileFormat* FormatNamedBy(const std::string& path);
+
+// The format a dialog reads a file as: the one its extension names, else the first.
+const FileFormat& FormatToRead(const std::string& path);
+
+// The format of AllFormats() the path's extension names, a firmware image's
+// too; none for another extension or none.
+const FileFormat* AnyFormatNamedBy(const std::string& path);
+
+// The format of AllFormats() of that name; none for another.
+const FileFormat* FormatCalled(std::string_view name);
+
+// The file of the image in the format: its writer's text, or a firmware
+// image's bytes at the layout (or the problem that keeps the image from it).
+FileBytes WrittenFile(const FileFormat& format, const memread::MemoryImage& image, const memread::ByteLayout& layout);
 
 }  // namespace memformats

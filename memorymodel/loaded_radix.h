@@ -10,7 +10,9 @@ namespace memorymodel {
 
 using Radix = memread::MemoryImage::Radix;
 
-// Hexadecimal whatever the signedness, else signed or unsigned decimal.
+// Hexadecimal whatever the signedness, as memfile has always converted it
+// (never UnsignedHex, which the coefficient-file writer would keep as
+// SIGNED = FALSE), else signed or unsigned decimal.
 inline Radix LoadedRadix(const MemoryDialogState& state) {
   if (state.RadixIsHex.value_or(false)) return Radix::Hex;
   return state.ValuesSigned.value_or(false) ? Radix::SignedDecimal : Radix::UnsignedDecimal;

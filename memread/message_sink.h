@@ -2,15 +2,11 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "toolkit/file_message.h"
 
 namespace memread {
 
-struct FileMessage {
-  long line = 0;     // the line of the file the message is about; 0 when it is about the whole file
-  std::string text;  // the whole text of the message box, "error on line N of file PATH" prefix included
-};
-
-using MessageSink = std::function<void(const FileMessage&)>;
+using MessageSink = std::function<void(const toolkit::FileMessage&)>;
 
 }  // namespace memread

@@ -15,14 +15,13 @@ class Refusal {
  public:
   explicit Refusal(std::string path) : path_(std::move(path)) {}
 
-  // "error on line N of file PATH", a line feed, then the text.
+  // A message about the line, which its box names.
   void AtLine(long line, const std::string& text) {
-    if (message_) return;
-    message_ = FileMessage{line, "error on line " + std::to_string(line) + " of file " + path_ + "\n" + text};
+    if (!message_) message_ = toolkit::FileMessage{.path = path_, .line = line, .text = text, .boxNamesLine = true};
   }
-  // A message about the whole file: the text alone.
+  // A message about the whole file.
   void OfFile(const std::string& text) {
-    if (!message_) message_ = FileMessage{0, text};
+    if (!message_) message_ = toolkit::FileMessage{.path = path_, .text = text};
   }
 
   // A word of the file too long for any meaning; reading stops at it.
@@ -31,11 +30,11 @@ class Refusal {
   }
 
   bool refused() const { return message_.has_value(); }
-  const std::optional<FileMessage>& message() const { return message_; }
+  const std::optional<toolkit::FileMessage>& message() const { return message_; }
 
  private:
   std::string path_;
-  std::optional<FileMessage> message_;
+  std::optional<toolkit::FileMessage> message_;
 };
 
 }  // namespace memread

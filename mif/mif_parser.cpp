@@ -340,18 +340,21 @@ std::string MifParser::RangeText() const {
   return "\"[" + firstText_.Shown() + ".." + lastText_.Shown() + "]\"";
 }
 
-coe::CoeFileContents MifParser::Contents() const {
-  coe::CoeFileContents contents;
-  contents.dataWidth = {widthLine_, "WIDTH", std::to_string(dataWidth_)};
-  contents.depth = {depthLine_, "DEPTH", std::to_string(depth_)};
+memread::MemoryImage MifParser::Image() const {
+  using Radix = memread::MemoryImage::Radix;
+  memread::MemoryImage image;
+  image.dataWidth = {std::to_string(dataWidth_), widthLine_};
+  image.depth = {std::to_string(depth_), depthLine_};
   // The address width whose depth list holds the depth: selecting it offers the depth.
-  contents.addressWidth = {depthLine_, "DEPTH", std::to_string(addressWidth_)};
-  contents.depthInUse = std::to_string(depth_);
-  contents.radixIsHex = dataRadix_ != MifRadix::Dec && dataRadix_ != MifRadix::Uns;
-  // Hexadecimal values are signed as in a coefficient file without a SIGNED statement.
-  contents.valuesSigned = dataRadix_ != MifRadix::Uns;
-  contents.initValues = values_;
-  return contents;
+  image.addressWidth = {std::to_string(addressWidth_), depthLine_};
+  // BIN and OCT values are stored in hexadecimal; hexadecimal values are
+  // signed, as in a coefficient file without a SIGNED statement.
+  image.radix = dataRadix_ == MifRadix::Dec   ? Radix::SignedDecimal
+                : dataRadix_ == MifRadix::Uns ? Radix::UnsignedDecimal
+                                              : Radix::Hex;
+  image.values = values_;
+  image.valueLines = givenOnLine_;
+  return image;
 }
 
 }  // namespace mif

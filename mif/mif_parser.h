@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "coe/coe_reader.h"
 #include "memread/file_text.h"
+#include "memread/memory_image.h"
+#include "memread/read_context.h"
 #include "memread/refusal.h"
 #include "mif/mif_tokenizer.h"
 
@@ -26,8 +27,8 @@ class MifParser : public MifTokenSink {
   void Take(const MifToken& token) override;
   void EndFile(long lastLine) override;
 
-  // What the dialog applies; for a file that has ended unrefused.
-  coe::CoeFileContents Contents() const;
+  // The memory the file gives; for a file that has ended unrefused.
+  memread::MemoryImage Image() const;
 
  private:
   // What the next token may be; Expected() in mif_parser.cpp says each, in this order.
@@ -96,7 +97,7 @@ class MifParser : public MifTokenSink {
   std::vector<std::string> rangeValues_;  // at most the range's length
 
   std::array<std::string, 256> values_;
-  std::array<long, 256> givenOnLine_{};  // 0: not given yet
+  std::array<long, 256> givenOnLine_{};  // the line that gives each address its value; 0: not given yet
 };
 
 }  // namespace mif

@@ -7,7 +7,7 @@
 
 namespace mif {
 
-std::optional<coe::CoeFileContents> ReadMifFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
+std::optional<memread::MemoryImage> ReadMifFile(const memread::ReadContext& context, const memread::MessageSink& sink) {
   memread::Refusal refusal(context.path);
   MifParser parser(context, refusal);
   MifTokenizer tokenizer(parser, refusal);
@@ -16,7 +16,7 @@ std::optional<coe::CoeFileContents> ReadMifFile(const memread::ReadContext& cont
     if (sink) sink(*refusal.message());
     return std::nullopt;
   }
-  return parser.Contents();
+  return parser.Image();
 }
 
 }  // namespace mif

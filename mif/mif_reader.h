@@ -1,5 +1,4 @@
-// Reading a memory initialization file (.mif) into what the memory dialog
-// applies from a coefficient file.
+// Reading a memory initialization file (.mif) into a memory image.
 //
 // The file: header statements "WIDTH = n;", "DEPTH = n;", "ADDRESS_RADIX = r;"
 // and "DATA_RADIX = r;" (r one of BIN, OCT, DEC, HEX, UNS; a radix not stated
@@ -9,10 +8,10 @@
 // the end of the line, and "%" to the next "%". Keywords and radix names in
 // any letter case; blanks and line ends anywhere between tokens.
 //
-// Into the dialog: WIDTH is the data width and DEPTH the depth, each as its
+// Into the image: WIDTH is the data width and DEPTH the depth, each as its
 // decimal number. The depth must be an entry of a depth list; it selects the
-// smallest address width whose list holds it (reported as the address-width
-// record, with the DEPTH line). DEC values are signed decimal, UNS unsigned
+// smallest address width whose list holds it (stated with the DEPTH line).
+// Each value has the line of its entry. DEC values are signed decimal, UNS unsigned
 // decimal, HEX hexadecimal; BIN and OCT values become hexadecimal; hexadecimal
 // values are signed, as in a coefficient file without a SIGNED statement.
 // Addresses the file does not give hold 0. A header statement given twice
@@ -21,16 +20,16 @@
 
 #include <optional>
 
-#include "coe/coe_reader.h"
+#include "memread/memory_image.h"
 #include "memread/message_sink.h"
 #include "memread/read_context.h"
 #include "memread/read_failure.h"
 
 namespace mif {
 
-// Returns the contents of a clean file. A refused file gets exactly one
+// Returns the memory of a clean file. A refused file gets exactly one
 // message, about the line of its first problem, and nothing is returned.
 // Throws memread::ReadFailure when the file cannot be opened or read.
-std::optional<coe::CoeFileContents> ReadMifFile(const memread::ReadContext& context, const memread::MessageSink& sink);
+std::optional<memread::MemoryImage> ReadMifFile(const memread::ReadContext& context, const memread::MessageSink& sink);
 
 }  // namespace mif

@@ -13,6 +13,7 @@ const char* DataRadix(memread::MemoryImage::Radix radix) {
     case memread::MemoryImage::Radix::UnsignedDecimal:
       return "UNS";
     case memread::MemoryImage::Radix::Hex:
+    case memread::MemoryImage::Radix::UnsignedHex:
       break;
   }
   return "HEX";
@@ -21,9 +22,9 @@ const char* DataRadix(memread::MemoryImage::Radix radix) {
 }  // namespace
 
 std::string MifText(const memread::MemoryImage& image) {
-  std::string text = "WIDTH = " + image.dataWidth + ";\n" + "DEPTH = " + image.depth + ";\n" +
+  std::string text = "WIDTH = " + image.dataWidth.text + ";\n" + "DEPTH = " + image.depth.text + ";\n" +
                      "ADDRESS_RADIX = UNS;\n" + "DATA_RADIX = " + DataRadix(image.radix) + ";\n" + "CONTENT BEGIN\n";
-  const int count = rules::DepthCount(image.depth);
+  const int count = rules::DepthCount(image.depth.text);
   for (int first = 0; first < count;) {
     const std::string& value = image.values[static_cast<std::size_t>(first)];
     int last = first;

@@ -2,7 +2,8 @@
 // ADDRESS_RADIX = UNS, DATA_RADIX (HEX, DEC for signed decimal, UNS for
 // unsigned decimal), then CONTENT BEGIN, one entry per run of equal values
 // (a range when the run is longer than one address) and END;. The file keeps
-// no component name, and no address width: the depth selects it on reading.
+// no component name, no address width (the depth selects it on reading) and
+// no signedness of hexadecimal values: they read back as signed.
 #pragma once
 
 #include <string>

@@ -21,7 +21,7 @@ class SRecords : public firmware::RecordLines {
   SRecords(const firmware::WordLayout& layout, memread::Refusal& refusal)
       : RecordLines(refusal), filler_(layout, refusal) {}
 
-  coe::CoeFileContents Contents() const { return filler_.Contents(); }
+  memread::MemoryImage Image() const { return filler_.Image(); }
 
  protected:
   void TakeRecord(std::string_view record, long line) override {
@@ -83,13 +83,13 @@ class SRecords : public firmware::RecordLines {
 
 }  // namespace
 
-std::optional<coe::CoeFileContents> ReadSRecordFile(const memread::ReadContext& context,
+std::optional<memread::MemoryImage> ReadSRecordFile(const memread::ReadContext& context,
                                                     const memread::MessageSink& sink) {
   memread::Refusal refusal(context.path);
   if (const auto layout = firmware::LayoutOf(context, refusal)) {
     SRecords records(*layout, refusal);
     memread::StreamFile(context, records);
-    if (!refusal.refused()) return records.Contents();
+    if (!refusal.refused()) return records.Image();
   }
   if (sink) sink(*refusal.message());
   return std::nullopt;

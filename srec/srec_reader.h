@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "coe/coe_reader.h"
+#include "memread/memory_image.h"
 #include "memread/message_sink.h"
 #include "memread/read_context.h"
 
@@ -25,7 +25,7 @@ namespace srec {
 // record after the termination record), or about the whole file (no usable
 // depth or data width in the dialog), and nothing is returned. Throws memread::ReadFailure when the file cannot be
 // opened or read.
-std::optional<coe::CoeFileContents> ReadSRecordFile(const memread::ReadContext& context,
+std::optional<memread::MemoryImage> ReadSRecordFile(const memread::ReadContext& context,
                                                     const memread::MessageSink& sink);
 
 }  // namespace srec

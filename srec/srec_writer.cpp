@@ -37,4 +37,8 @@ std::string SRecordText(const firmware::ImageBytes& image) {
   return text + Record(10 - dataType, 0, addressBytes, nullptr, 0);
 }
 
+firmware::ImageFile SRecordFile(const memread::MemoryImage& image, const memread::ByteLayout& layout) {
+  return firmware::FileOfImage(image, layout, SRecordText);
+}
+
 }  // namespace srec

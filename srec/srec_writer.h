@@ -13,4 +13,8 @@ namespace srec {
 
 std::string SRecordText(const firmware::ImageBytes& image);
 
+// The file of a memory image's words at the layout, or the problem that keeps
+// the image from it (see firmware::BytesOfImage).
+firmware::ImageFile SRecordFile(const memread::MemoryImage& image, const memread::ByteLayout& layout);
+
 }  // namespace srec

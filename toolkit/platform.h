@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/file_message.h"
+
 namespace toolkit {
 
 struct FileFilter {
@@ -37,12 +39,11 @@ class Platform {
 
   // Modal box with only an OK button and no icon; line feeds break lines.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
-  // The same box, for a message about a file read into the dialog: `line` is
-  // the line of the file it is about, 0 for the whole file. A front end that
-  // points at lines (memfile) keeps it; the others show the box.
-  virtual void FileMessageBox(const std::string& title, const std::string& text, long line) {
-    (void)line;
-    MessageBox(title, text);
+  // The same box, for a message about a file read into the dialog. A front
+  // end that points at files and lines (memfile) keeps the message; the
+  // others show its box text.
+  virtual void FileMessageBox(const std::string& title, const FileMessage& message) {
+    MessageBox(title, BoxText(message));
   }
   virtual void Beep() = 0;
   // The chosen path, or nothing when the user cancelled.

@@ -5,41 +5,40 @@
 #include <string>
 #include <vector>
 
-#include "tests/coe/coe_test_support.h"
-#include "tests/memformats/memformats_test_support.h"
+#include "tests/memread/read_test_support.h"
 
 namespace {
 
-using memformatstest::Slots;
+using readtest::Slots;
 using namespace std::string_literals;
 
 memread::ReadContext Context(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
                              bool littleEndian = false) {
-  memread::ReadContext context = coetest::DialogContext("");
+  memread::ReadContext context = readtest::DialogContext("");
   context.depth = depth;
   context.dataWidth = dataWidth;
   context.layout = {.offset = offset, .littleEndian = littleEndian};
   return context;
 }
 
-memformatstest::ReadResult ReadBinary(const std::string& bytes, const memread::ReadContext& context) {
-  return memformatstest::Read(binimage::ReadBinaryFile, "image.bin", bytes, context);
+readtest::ReadResult ReadBinary(const std::string& bytes, const memread::ReadContext& context) {
+  return readtest::Read(binimage::ReadBinaryFile, "image.bin", bytes, context);
 }
 
 // The file's first byte is at address 0; zeros outside the words are holes.
 TEST(BinaryReader, TheFilesBytesLieAtTheirPositionsAndZerosOutsideTheWordsAreHoles) {
   const std::string file = std::string(4, '\0') + "\x12\x34\xAB\xCD" + std::string(3, '\0');
   const auto big = ReadBinary(file, Context("16", "16", 4));
-  ASSERT_TRUE(big.contents);
-  EXPECT_EQ(Slots(*big.contents, 3), (std::vector<std::string>{"1234", "ABCD", "0"}));
+  ASSERT_TRUE(big.image);
+  EXPECT_EQ(Slots(*big.image, 3), (std::vector<std::string>{"1234", "ABCD", "0"}));
   const auto little = ReadBinary(file, Context("16", "16", 4, true));
-  ASSERT_TRUE(little.contents);
-  EXPECT_EQ(Slots(*little.contents, 2), (std::vector<std::string>{"3412", "CDAB"}));
+  ASSERT_TRUE(little.image);
+  EXPECT_EQ(Slots(*little.image, 2), (std::vector<std::string>{"3412", "CDAB"}));
   const auto past = ReadBinary(file + std::string(100, '\0'), Context("2", "16", 4));
-  ASSERT_TRUE(past.contents) << "zeros past the depth";
+  ASSERT_TRUE(past.image) << "zeros past the depth";
   const auto empty = ReadBinary("", Context("16", "8"));
-  ASSERT_TRUE(empty.contents);
-  EXPECT_EQ(empty.contents->initValues[0], "0");
+  ASSERT_TRUE(empty.image);
+  EXPECT_EQ(empty.image->values[0], "0");
 }
 
 TEST(BinaryReader, OtherBytesOutsideTheWordsAreRefusedByAddress) {

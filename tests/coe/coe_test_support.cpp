@@ -1,34 +1,6 @@
 #include "tests/coe/coe_test_support.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-
 namespace coetest {
-
-const rules::WidthTables& Tables() {
-  static const rules::WidthTables tables = rules::FilledWidthTables();
-  return tables;
-}
-
-memread::MessageSink Collect(std::vector<memread::FileMessage>& messages) {
-  return [&messages](const memread::FileMessage& message) { messages.push_back(message); };
-}
-
-memread::ReadContext DialogContext(const std::string& path) {
-  memread::ReadContext context;
-  context.path = path;
-  context.reservedName = "BRELT";
-  context.addressWidth = "5";
-  context.dataWidth = "8";
-  context.depth = "32";
-  context.tables = &Tables();
-  return context;
-}
 
 std::string CrLfLines(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -44,10 +16,10 @@ ReadResult ReadFile(const std::string& path, memread::ReadContext context) {
   ReadResult result;
   result.path = path;
   context.path = path;
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   result.contents = coe::ReadCoeFile(context, Collect(messages));
   for (const auto& message : messages) {
-    result.messages.push_back(message.text);
+    result.messages.push_back(toolkit::BoxText(message));
     result.lines.push_back(message.line);
   }
   return result;
@@ -56,12 +28,6 @@ ReadResult ReadFile(const std::string& path, memread::ReadContext context) {
 ReadResult ReadBytes(const std::string& bytes, memread::ReadContext context) {
   const testsupport::TempFolder folder;
   return ReadFile(folder.Write("values.coe", bytes), std::move(context));
-}
-
-int OpenDescriptors() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
 }
 
 std::string Expand(const std::string& expected, const std::string& path) {

@@ -8,23 +8,20 @@
 #include <vector>
 
 #include "coe/coe_reader.h"
-#include "memread/message_sink.h"
-#include "rules/width_tables.h"
+#include "tests/memread/read_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace coetest {
 
-const rules::WidthTables& Tables();
-
-// The dialog of brelt right after start-up: address width 5, depth 32, data width 8.
-memread::ReadContext DialogContext(const std::string& path);
-
-// A sink that appends each message to the list.
-memread::MessageSink Collect(std::vector<memread::FileMessage>& messages);
+// The dialog's context, the sink and the descriptor count every reader's tests use.
+using readtest::Collect;
+using readtest::DialogContext;
+using readtest::OpenDescriptors;
+using readtest::Tables;
 
 struct ReadResult {
   std::optional<coe::CoeFileContents> contents;
-  std::vector<std::string> messages;  // their texts
+  std::vector<std::string> messages;  // the texts of their boxes
   std::vector<long> lines;            // the line each is about, 0 for the whole file
   std::string path;
 };
@@ -38,9 +35,6 @@ ReadResult ReadBytes(const std::string& bytes, memread::ReadContext context = Di
 // Replaces every "{Pn}" in an expected message with the line prefix of line n.
 std::string Expand(const std::string& expected, const std::string& path);
 std::vector<std::string> Expand(const std::vector<std::string>& expected, const std::string& path);
-
-// The number of file descriptors this process has open.
-int OpenDescriptors();
 
 // The text of a file's lines, each followed by CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);

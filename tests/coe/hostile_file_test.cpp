@@ -1,13 +1,9 @@
-// Files that are not what the reader expects: paths that stopped naming a
-// regular file, reads that fail part-way, lines of megabytes and very many
-// values. Each ends without contents, with a clear message or failure, and
-// with the file closed.
+// Files that are not what the reader expects: lines of megabytes and very
+// many values. Each ends without contents, with a clear message, and with the
+// file closed. (Paths that name no regular file and reads that fail part-way
+// are in the conformance suite of every format, tests/memformats.)
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,74 +12,8 @@
 
 namespace {
 
-using coetest::DialogContext;
 using coetest::Expand;
 using coetest::OpenDescriptors;
-using coetest::ReadFile;
-
-// Reads the path, which must fail with the given error, and checks that no
-// message was given and nothing was left open.
-void ExpectReadFailure(const std::string& path, int errorNumber, const std::string& description,
-                       memread::ReadFunction read = nullptr) {
-  SCOPED_TRACE(path);
-  std::vector<memread::FileMessage> messages;
-  memread::ReadContext context = DialogContext(path);
-  context.read = read;
-  const int before = OpenDescriptors();
-  try {
-    coe::ReadCoeFile(context, coetest::Collect(messages));
-    ADD_FAILURE() << "the file was read";
-  } catch (const memread::ReadFailure& failure) {
-    EXPECT_EQ(failure.errorNumber, errorNumber);
-    EXPECT_EQ(failure.what(), description);
-  }
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(OpenDescriptors(), before);
-}
-
-TEST(HostileFiles, APathReplacedByAPipeOrADeviceIsRefusedAtOnce) {
-  // A named pipe without a writer would hold the open forever; a device such
-  // as /dev/zero would never end.
-  const testsupport::TempFolder folder;
-  const std::string pipe = folder.path() + "/values.coe";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
-  ExpectReadFailure(pipe, EINVAL, memread::kNotARegularFile);
-  ExpectReadFailure("/dev/zero", EINVAL, memread::kNotARegularFile);
-  ExpectReadFailure(folder.path(), EISDIR, std::strerror(EISDIR));
-}
-
-// A read that works for the first block and then fails with failureErrno.
-int readCalls = 0;
-int failureErrno = 0;
-ssize_t FailingSecondRead(int fd, void* buffer, std::size_t size) {
-  if (++readCalls == 2) {
-    errno = failureErrno;
-    return -1;
-  }
-  return ::read(fd, buffer, size);
-}
-
-TEST(HostileFiles, AReadThatFailsPartWay) {
-  const testsupport::TempFolder folder;
-  // Two read blocks: a good header, then comment lines.
-  const std::string path = folder.WriteRepeated("values.coe", "; comment\r\n", 100 * 1024, "DEFAULT = 7\r\n");
-
-  readCalls = 0;
-  failureErrno = EIO;
-  ExpectReadFailure(path, EIO, std::strerror(EIO), FailingSecondRead);
-  EXPECT_EQ(readCalls, 2);
-
-  // An interrupted read is tried again.
-  readCalls = 0;
-  failureErrno = EINTR;
-  memread::ReadContext context = DialogContext(path);
-  context.read = FailingSecondRead;
-  const int before = OpenDescriptors();
-  const auto result = ReadFile(path, context);
-  ASSERT_TRUE(result.contents);
-  EXPECT_EQ(result.contents->initValues[0], "7");
-  EXPECT_EQ(OpenDescriptors(), before);
-}
 
 TEST(HostileFiles, HeaderLinesLongerThanAMegabyte) {
   const std::string mib2(2 << 20, ' ');

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +10,6 @@ namespace {
 
 using coetest::DialogContext;
 using coetest::Expand;
-using coetest::OpenDescriptors;
 using coetest::ReadBytes;
 using coetest::ReadLines;
 
@@ -222,40 +217,6 @@ TEST(CoeReader, ManyValuesAreCountedWithoutBeingKept) {
   EXPECT_FALSE(result.contents);
   EXPECT_EQ(result.messages,
             std::vector<std::string>{"100000 initialization values specified, maximum allowed is 256"});
-}
-
-TEST(CoeReader, AFileThatCannotBeReadRaisesTheFailureWithTheFileClosed) {
-  const testsupport::TempFolder folder;
-  std::vector<memread::FileMessage> messages;
-  const memread::MessageSink sink = coetest::Collect(messages);
-  const int before = OpenDescriptors();
-
-  // A folder opens but cannot be read.
-  try {
-    coe::ReadCoeFile(DialogContext(folder.path()), sink);
-    ADD_FAILURE() << "a folder was read";
-  } catch (const memread::ReadFailure& failure) {
-    EXPECT_EQ(failure.errorNumber, EISDIR);
-    EXPECT_STREQ(failure.what(), std::strerror(EISDIR));
-  }
-  EXPECT_EQ(OpenDescriptors(), before);
-
-  // A file removed after it was chosen.
-  const std::string path = folder.Write("gone.coe", "DEFAULT = 0\r\n");
-  std::filesystem::remove(path);
-  try {
-    coe::ReadCoeFile(DialogContext(path), sink);
-    ADD_FAILURE() << "a removed file was read";
-  } catch (const memread::ReadFailure& failure) {
-    EXPECT_EQ(failure.errorNumber, ENOENT);
-    EXPECT_STREQ(failure.what(), std::strerror(ENOENT));
-  }
-  EXPECT_EQ(OpenDescriptors(), before);
-  EXPECT_TRUE(messages.empty());
-
-  // A good read leaves nothing open either.
-  coe::ReadCoeFile(DialogContext(folder.Write("good.coe", "DEFAULT = 0\r\n")), sink);
-  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 // A message that names a line is about that line; one about the values as a

@@ -25,7 +25,7 @@ struct Scan {
 // Feeds each line in pieces that end at the given places (as read blocks may
 // end anywhere), or whole when there are none.
 Scan ScanLines(const std::vector<std::string>& lines, const std::vector<std::size_t>& pieceEnds = {}) {
-  std::vector<memread::FileMessage> messages;
+  std::vector<toolkit::FileMessage> messages;
   const memread::MessageSink sink = coetest::Collect(messages);
   coe::Reporter reporter(sink, kPath);
   coe::Scanner scanner(reporter);
@@ -42,7 +42,7 @@ Scan ScanLines(const std::vector<std::string>& lines, const std::vector<std::siz
     if (scanner.Failed()) break;
   }
   std::vector<std::string> texts;
-  for (const auto& message : messages) texts.push_back(message.text);
+  for (const auto& message : messages) texts.push_back(toolkit::BoxText(message));
   return {scanner.file(), texts, scanner.state()};
 }
 

@@ -10,8 +10,7 @@
 #include "ihex/ihex_writer.h"
 #include "srec/srec_reader.h"
 #include "srec/srec_writer.h"
-#include "tests/coe/coe_test_support.h"
-#include "tests/memformats/memformats_test_support.h"
+#include "tests/memread/read_test_support.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ using memread::MemoryImage;
 MemoryImage Image(const std::string& addressWidth, const std::string& depth, const std::string& dataWidth,
                   MemoryImage::Radix radix, const std::vector<std::string>& first) {
   MemoryImage image;
-  image.addressWidth = addressWidth;
-  image.depth = depth;
-  image.dataWidth = dataWidth;
+  image.addressWidth.text = addressWidth;
+  image.depth.text = depth;
+  image.dataWidth.text = dataWidth;
   image.radix = radix;
   image.values.fill("0");
   for (std::size_t i = 0; i < first.size(); ++i) image.values[i] = first[i];
@@ -38,7 +37,7 @@ firmware::ImageBytes BytesOf(const MemoryImage& image, const memread::ByteLayout
 struct Format {
   const char* fileName;
   std::string (*write)(const firmware::ImageBytes&);
-  memformatstest::Reader read;
+  readtest::Reader read;
 };
 const Format kFormats[] = {
     {"image.hex", ihex::IntelHexText, ihex::ReadIntelHexFile},
@@ -71,17 +70,16 @@ TEST(FirmwareRoundTrip, EachWritersFileReadsBackAsTheSameWords) {
       // A raw binary image knows no 64 KiB or 16 MiB boundaries; its zeros
       // before a far offset would only be read here a few bytes at a time.
       if (format.write == binimage::BinaryText && c.layout.offset > 0xFFF) continue;
-      SCOPED_TRACE(std::string(format.fileName) + " of " + c.image.dataWidth + "-bit words from offset " +
+      SCOPED_TRACE(std::string(format.fileName) + " of " + c.image.dataWidth.text + "-bit words from offset " +
                    std::to_string(c.layout.offset));
-      memread::ReadContext context = coetest::DialogContext("");
-      context.depth = c.image.depth;
-      context.dataWidth = c.image.dataWidth;
+      memread::ReadContext context = readtest::DialogContext("");
+      context.depth = c.image.depth.text;
+      context.dataWidth = c.image.dataWidth.text;
       context.layout = c.layout;
-      const auto read =
-          memformatstest::Read(format.read, format.fileName, format.write(BytesOf(c.image, c.layout)), context);
-      ASSERT_TRUE(read.contents) << (read.messages.empty() ? "" : read.messages.front().text);
-      EXPECT_EQ(memformatstest::Slots(*read.contents, c.words.size()), c.words);
-      EXPECT_EQ(read.contents->initValues[std::stoul(c.image.depth) - 1], "0");
+      const auto read = readtest::Read(format.read, format.fileName, format.write(BytesOf(c.image, c.layout)), context);
+      ASSERT_TRUE(read.image) << (read.messages.empty() ? "" : read.messages.front().text);
+      EXPECT_EQ(readtest::Slots(*read.image, c.words.size()), c.words);
+      EXPECT_EQ(read.image->values[std::stoul(c.image.depth.text) - 1], "0");
     }
   }
 }

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/coe/coe_test_support.h"
-#include "tests/memformats/memformats_test_support.h"
+#include "tests/memread/read_test_support.h"
 
 namespace {
 
-using memformatstest::Slots;
+using readtest::Slots;
 
 // A record with its length and checksum: type and address, then the data bytes.
 std::string Record(int type, unsigned address, const std::vector<int>& data) {
@@ -29,15 +28,15 @@ const std::string kEnd = ":00000001FF\n";
 
 memread::ReadContext Context(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
                              bool littleEndian = false) {
-  memread::ReadContext context = coetest::DialogContext("");
+  memread::ReadContext context = readtest::DialogContext("");
   context.depth = depth;
   context.dataWidth = dataWidth;
   context.layout = {.offset = offset, .littleEndian = littleEndian};
   return context;
 }
 
-memformatstest::ReadResult ReadHex(const std::string& bytes, const memread::ReadContext& context) {
-  return memformatstest::Read(ihex::ReadIntelHexFile, "image.hex", bytes, context);
+readtest::ReadResult ReadHex(const std::string& bytes, const memread::ReadContext& context) {
+  return readtest::Read(ihex::ReadIntelHexFile, "image.hex", bytes, context);
 }
 
 TEST(IntelHexReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
@@ -50,14 +49,14 @@ TEST(IntelHexReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
                            "  " + Record(0, 0x0106, {0x0F, 0xFF}) +                       // the same bytes again
                            ":040000030000f00009\n" + kEnd;
   const auto big = ReadHex(file, Context("16", "12", 0x100));
-  ASSERT_TRUE(big.contents) << (big.messages.empty() ? "" : big.messages.front().text);
-  EXPECT_EQ(big.contents->depthInUse, "16");
-  EXPECT_TRUE(big.contents->radixIsHex);
-  EXPECT_EQ(Slots(*big.contents, 5), (std::vector<std::string>{"ABC", "1", "0", "FFF", "0"}));
+  ASSERT_TRUE(big.image) << (big.messages.empty() ? "" : big.messages.front().text);
+  EXPECT_EQ(big.image->depth.text, "16");
+  EXPECT_TRUE(big.image->radix == memread::MemoryImage::Radix::Hex);
+  EXPECT_EQ(Slots(*big.image, 5), (std::vector<std::string>{"ABC", "1", "0", "FFF", "0"}));
 
   const auto little = ReadHex(file, Context("16", "12", 0x100, true));
-  ASSERT_TRUE(little.contents);
-  EXPECT_EQ(Slots(*little.contents, 4), (std::vector<std::string>{"BC0A", "100", "0", "FF0F"}));
+  ASSERT_TRUE(little.image);
+  EXPECT_EQ(Slots(*little.image, 4), (std::vector<std::string>{"BC0A", "100", "0", "FF0F"}));
 }
 
 TEST(IntelHexReader, RefusesTheFirstBadRecordNamingItsLine) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "initvalues/apply_coe_file.h"
+#include "coe/coe_image.h"
+#include "initvalues/apply_memory_image.h"
 #include "tests/memdialog/coe_contents.h"
 #include "tests/memdialog/started_dialog.h"
 
@@ -204,7 +205,7 @@ TEST(MemoryFieldHandlers, TheFileLabelIsComparedOnlyOnceAFileIsLoaded) {
   contents.addressWidth = memtest::Stated("ADDRESSWIDTH", "6");
   contents.depth = memtest::Stated("DEPTH", "64");
   d.state().CoeFileName = "/data/rom16.coe";
-  ASSERT_TRUE(initvalues::ApplyCoeFileContents(d.model(), contents, "/data/rom16.coe"));
+  ASSERT_TRUE(initvalues::ApplyMemoryImage(d.model(), coe::ImageOf(contents), "/data/rom16.coe"));
   EXPECT_EQ(label.caption(), "/data/rom16.coe");
 
   d.Retype(d.form().TxtComponentName, "ROM16");
@@ -233,7 +234,7 @@ TEST(MemoryFieldHandlers, TheFileLabelShowsAtMost35Characters) {
   auto contents = memtest::Contents("32");
   contents.compName = memtest::Stated("COMPNAME", "rom");
   d.state().CoeFileName = path35;
-  ASSERT_TRUE(initvalues::ApplyCoeFileContents(d.model(), contents, path35));
+  ASSERT_TRUE(initvalues::ApplyMemoryImage(d.model(), coe::ImageOf(contents), path35));
   auto& label = d.form().LblFilename;
   EXPECT_EQ(label.caption(), path35);
 

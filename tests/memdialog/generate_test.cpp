@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "initvalues/apply_coe_file.h"
+#include "coe/coe_image.h"
+#include "initvalues/apply_memory_image.h"
 #include "memdialog/generate_cancel.h"
 #include "tests/memdialog/coe_contents.h"
 #include "tests/memdialog/started_dialog.h"
@@ -31,7 +32,7 @@ std::string ExpectedForm(const std::string& name, const std::string& width, cons
 
 void Load(StartedDialog& d, const coe::CoeFileContents& contents) {
   d.state().CoeFileName = "/data/values.coe";
-  ASSERT_TRUE(initvalues::ApplyCoeFileContents(d.model(), contents, "/data/values.coe"));
+  ASSERT_TRUE(initvalues::ApplyMemoryImage(d.model(), coe::ImageOf(contents), "/data/values.coe"));
 }
 
 TEST(MemoryGenerate, EverythingWrongInBreltIsListedInOneBoxInStepOrder) {

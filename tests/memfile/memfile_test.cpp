@@ -418,6 +418,14 @@ TEST(MemfileCommandLine, HelpAndVersionAnswerAnywhereBeforeTheDashes) {
   EXPECT_NE(help.str().find("  memfile check roms/*.coe roms/*.mif\n"), std::string::npos);
   EXPECT_EQ(memfile::Run({"--version"}, version, err), 0);
   EXPECT_EQ(version.str().rfind("memfile ", 0), 0u);
+  // The formats as the format table names them, in lines of at most 100 columns.
+  EXPECT_NE(help.str().find("\nReads memory files as the memory dialog's Load Init Values... does: a .mif file as a "
+                            "memory\ninitialization file, a .mem file as memory text (either extension in any letter "
+                            "case), any other\nfile as a coefficient file. Nothing but OUT is ever written.\n"),
+            std::string::npos)
+      << help.str();
+  EXPECT_NE(help.str().find("extension names (.coe, .mif or .mem),\n"), std::string::npos);
+  EXPECT_NE(help.str().find("replace them; a .mem file has none. The address\n"), std::string::npos);
   // After "--" a name that looks like an option is a file.
   std::ostringstream out;
   EXPECT_EQ(memfile::Run({"check", "--", "--help"}, out, err), 1);

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "tests/coe/coe_test_support.h"
-#include "tests/memformats/memformats_test_support.h"
+#include "tests/memread/read_test_support.h"
 
 namespace {
 
-using memformatstest::ReadMif;
-using memformatstest::Slots;
+using readtest::Slots;
+using Radix = memread::MemoryImage::Radix;
+
+readtest::ReadResult ReadMif(const std::string& bytes) {
+  return readtest::Read(mif::ReadMifFile, "values.mif", bytes);
+}
 
 // A file of 32 words of 8 bits with the given radix statements; its entries start on line 4 + the radix lines.
 std::string Mif(const std::string& entries, const std::string& radixes = "") {
@@ -36,33 +38,26 @@ TEST(MifReader, LoadsHeaderCommentsAndEveryKindOfEntry) {
       "  63 : 7f;\n"
       "End;\n"
       "-- nothing but comments after the end\n");
-  ASSERT_TRUE(result.contents);
-  const auto& contents = *result.contents;
-  EXPECT_EQ(contents.dataWidth.line, 4);
-  EXPECT_EQ(contents.dataWidth.keyword, "WIDTH");
-  EXPECT_EQ(contents.dataWidth.value, "8");
-  EXPECT_EQ(contents.depth.line, 5);
-  EXPECT_EQ(contents.depth.value, "64");
-  EXPECT_EQ(contents.addressWidth.line, 5);
-  EXPECT_EQ(contents.addressWidth.value, "6");
-  EXPECT_EQ(contents.depthInUse, "64");
-  EXPECT_FALSE(contents.compName.given());
-  EXPECT_FALSE(contents.defaultValue.given());
-  EXPECT_TRUE(contents.radixIsHex);
-  EXPECT_EQ(Slots(contents, 14),
+  ASSERT_TRUE(result.image);
+  const auto& image = *result.image;
+  EXPECT_EQ(image.dataWidth.line, 4);
+  EXPECT_EQ(image.dataWidth.text, "8");
+  EXPECT_EQ(image.depth.line, 5);
+  EXPECT_EQ(image.depth.text, "64");
+  // The address width whose depth list holds the depth, with the DEPTH line.
+  EXPECT_EQ(image.addressWidth.line, 5);
+  EXPECT_EQ(image.addressWidth.text, "6");
+  EXPECT_FALSE(image.name.stated());
+  EXPECT_EQ(image.radix, Radix::Hex);
+  EXPECT_EQ(Slots(image, 14),
             (std::vector<std::string>{"FF", "1", "2", "A", "5", "5", "5", "5", "A", "B", "A", "B", "A", "0"}));
-  EXPECT_EQ(contents.initValues[62], "0");
-  EXPECT_EQ(contents.initValues[63], "7F");
-  EXPECT_EQ(contents.initValues[64], "0");
-}
-
-TEST(MifReader, AByteOrderMarkAtTheStartIsPassedOver) {
-  const auto result = ReadMif(
-      "\xEF\xBB\xBF"
-      "WIDTH = 8;\r\nDEPTH = 16;\r\nCONTENT BEGIN\r\n0 : 1F;\r\nEND;\r\n");
-  ASSERT_TRUE(result.contents) << result.Message(1);
-  EXPECT_EQ(result.contents->initValues[0], "1F");
-  EXPECT_EQ(result.contents->dataWidth.line, 1);
+  EXPECT_EQ(image.values[62], "0");
+  EXPECT_EQ(image.values[63], "7F");
+  EXPECT_EQ(image.values[64], "0");
+  // Each value with the line of its entry (a range: its "]"); none where no entry gives one.
+  EXPECT_EQ((std::vector<long>(image.valueLines.begin(), image.valueLines.begin() + 14)),
+            (std::vector<long>{9, 10, 10, 10, 11, 11, 11, 11, 12, 12, 12, 12, 12, 0}));
+  EXPECT_EQ(image.valueLines[63], 13);
 }
 
 TEST(MifReader, DataRadixSetsHowValuesAreStored) {
@@ -70,25 +65,23 @@ TEST(MifReader, DataRadixSetsHowValuesAreStored) {
     std::string radixStatement;
     std::string values;
     std::vector<std::string> stored;
-    bool hex;
-    bool isSigned;
+    Radix radix;
   };
   const Case cases[] = {
-      {"DATA_RADIX = BIN;", "101 0000 11111111 0001000000001", {"5", "0", "FF", "201"}, true, true},
-      {"DATA_RADIX = OCT;", "777 017 0 1234567", {"1FF", "F", "0", "53977"}, true, true},
-      {"DATA_RADIX = HEX;", "0aB 00 FfFf 7", {"AB", "0", "FFFF", "7"}, true, true},
-      {"", "10 0a b 0", {"10", "A", "B", "0"}, true, true},  // hexadecimal unless stated
-      {"DATA_RADIX = DEC;", "-5 007 -0 -0128", {"-5", "7", "0", "-128"}, false, true},
-      {"DATA_RADIX = uns;", "255 0300 0 1", {"255", "300", "0", "1"}, false, false},
+      {"DATA_RADIX = BIN;", "101 0000 11111111 0001000000001", {"5", "0", "FF", "201"}, Radix::Hex},
+      {"DATA_RADIX = OCT;", "777 017 0 1234567", {"1FF", "F", "0", "53977"}, Radix::Hex},
+      {"DATA_RADIX = HEX;", "0aB 00 FfFf 7", {"AB", "0", "FFFF", "7"}, Radix::Hex},
+      {"", "10 0a b 0", {"10", "A", "B", "0"}, Radix::Hex},  // hexadecimal unless stated
+      {"DATA_RADIX = DEC;", "-5 007 -0 -0128", {"-5", "7", "0", "-128"}, Radix::SignedDecimal},
+      {"DATA_RADIX = uns;", "255 0300 0 1", {"255", "300", "0", "1"}, Radix::UnsignedDecimal},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radixStatement);
     const auto result = ReadMif(Mif("0 : " + c.values + ";", c.radixStatement + "\n"));
-    ASSERT_TRUE(result.contents) << result.Message(5);
-    EXPECT_EQ(Slots(*result.contents, 5),
+    ASSERT_TRUE(result.image) << result.Message(5);
+    EXPECT_EQ(Slots(*result.image, 5),
               (std::vector<std::string>{c.stored[0], c.stored[1], c.stored[2], c.stored[3], "0"}));
-    EXPECT_EQ(result.contents->radixIsHex, c.hex);
-    EXPECT_EQ(result.contents->valuesSigned, c.isSigned);
+    EXPECT_EQ(result.image->radix, c.radix);
   }
 }
 
@@ -105,8 +98,8 @@ TEST(MifReader, AddressRadixReadsAddresses) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radix + " " + c.address);
     const auto result = ReadMif(Mif(c.address + " : 9;", c.radix + "\n"));
-    ASSERT_TRUE(result.contents) << result.Message(5);
-    EXPECT_EQ(result.contents->initValues[c.slot], "9");
+    ASSERT_TRUE(result.image) << result.Message(5);
+    EXPECT_EQ(result.image->values[c.slot], "9");
   }
 }
 
@@ -117,11 +110,10 @@ TEST(MifReader, DepthSelectsTheSmallestAddressWidthWhoseListHoldsIt) {
   for (const auto& [depth, addressWidth] : cases) {
     SCOPED_TRACE(depth);
     const auto result = ReadMif("WIDTH = 31;\nDEPTH = " + depth + ";\nCONTENT BEGIN\nEND;");
-    ASSERT_TRUE(result.contents) << result.Message(2);
-    EXPECT_EQ(result.contents->addressWidth.value, addressWidth);
-    EXPECT_EQ(result.contents->depth.value, std::to_string(std::stoi(depth)));
-    EXPECT_EQ(result.contents->depthInUse, std::to_string(std::stoi(depth)));
-    EXPECT_EQ(result.contents->dataWidth.value, "31");
+    ASSERT_TRUE(result.image) << result.Message(2);
+    EXPECT_EQ(result.image->addressWidth.text, addressWidth);
+    EXPECT_EQ(result.image->depth.text, std::to_string(std::stoi(depth)));
+    EXPECT_EQ(result.image->dataWidth.text, "31");
   }
 }
 
@@ -200,7 +192,7 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const auto result = ReadMif(c.file);
-    EXPECT_FALSE(result.contents);
+    EXPECT_FALSE(result.image);
     EXPECT_EQ(result.Message(c.line), c.message);
   }
 }
@@ -208,24 +200,20 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
 TEST(MifReader, DashesAndDotsEitherStartCommentsAndRangesOrBelongToTheWord) {
   const auto result =
       ReadMif(Mif("0 : -5; -- a comment\n1 : -6--another\n;\n[2..3]:-7 -8;%x%4:-9%y%;", "DATA_RADIX = DEC;\n"));
-  ASSERT_TRUE(result.contents) << result.Message(0);
-  EXPECT_EQ(Slots(*result.contents, 6), (std::vector<std::string>{"-5", "-6", "-7", "-8", "-9", "0"}));
-  EXPECT_FALSE(result.contents->radixIsHex);
-  EXPECT_TRUE(result.contents->valuesSigned);
+  ASSERT_TRUE(result.image) << result.Message(0);
+  EXPECT_EQ(Slots(*result.image, 6), (std::vector<std::string>{"-5", "-6", "-7", "-8", "-9", "0"}));
+  EXPECT_EQ(result.image->radix, Radix::SignedDecimal);
 }
 
-TEST(MifReader, CarriageReturnLineFeedLoneCarriageReturnAndLoneLineFeedEachEndALine) {
+// Line ends in either kind of comment (the conformance suite has the rest).
+TEST(MifReader, CommentsCountTheirLineEnds) {
   struct Case {
     std::string bytes;
     long badLine;
   };
   const Case cases[] = {
-      {"WIDTH = 8;\r\nDEPTH = 32;\r\nbad", 3},
-      {"WIDTH = 8;\rDEPTH = 32;\rbad", 3},
-      {"WIDTH = 8;\nDEPTH = 32;\nbad", 3},
       {"--1\r\n--2\r--3\n\nbad\r\n", 5},
-      {"\n\r\r\nbad", 4},
-      {"% \r\n \r \n %bad", 4},  // lines counted inside a comment
+      {"% \r\n \r \n %bad", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -233,30 +221,14 @@ TEST(MifReader, CarriageReturnLineFeedLoneCarriageReturnAndLoneLineFeedEachEndAL
   }
 }
 
-TEST(MifReader, AWordTooLongForAnyMeaningStopsTheRead) {
+TEST(MifReader, AWordTooLongForAnyMeaningStopsTheReadEvenAmongValues) {
   const std::string word(100000, 'A');
   const auto result = ReadMif(Mif("0 : 1 " + word + " 2;"));
   EXPECT_EQ(result.Message(4), "\"" + std::string(200, 'A') + "...\" is longer than 256 characters");
   // Up to 256 characters a word is read: a value with leading zeros.
   const auto zeros = ReadMif(Mif("0 : " + std::string(255, '0') + "1;"));
-  ASSERT_TRUE(zeros.contents);
-  EXPECT_EQ(zeros.contents->initValues[0], "1");
-}
-
-TEST(MifReader, APathThatCannotBeReadThrowsAReadFailure) {
-  const testsupport::TempFolder folder;
-  auto context = coetest::DialogContext(folder.path());
-  const auto errorNumber = [&] {
-    try {
-      mif::ReadMifFile(context, [](const memread::FileMessage&) { FAIL() << "no message expected"; });
-    } catch (const memread::ReadFailure& failure) {
-      return failure.errorNumber;
-    }
-    return 0;
-  };
-  EXPECT_EQ(errorNumber(), EISDIR);
-  context.path = folder.path() + "/missing.mif";
-  EXPECT_EQ(errorNumber(), ENOENT);
+  ASSERT_TRUE(zeros.image);
+  EXPECT_EQ(zeros.image->values[0], "1");
 }
 
 }  // namespace

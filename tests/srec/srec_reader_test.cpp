@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/coe/coe_test_support.h"
-#include "tests/memformats/memformats_test_support.h"
+#include "tests/memread/read_test_support.h"
 
 namespace {
 
-using memformatstest::Slots;
+using readtest::Slots;
 
 // A record with its count and checksum: the type, an address of the type's
 // size, then the data bytes.
@@ -29,15 +28,15 @@ std::string Record(int type, unsigned address, const std::vector<int>& data) {
 
 memread::ReadContext Context(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
                              bool littleEndian = false) {
-  memread::ReadContext context = coetest::DialogContext("");
+  memread::ReadContext context = readtest::DialogContext("");
   context.depth = depth;
   context.dataWidth = dataWidth;
   context.layout = {.offset = offset, .littleEndian = littleEndian};
   return context;
 }
 
-memformatstest::ReadResult ReadSRecords(const std::string& bytes, const memread::ReadContext& context) {
-  return memformatstest::Read(srec::ReadSRecordFile, "image.srec", bytes, context);
+readtest::ReadResult ReadSRecords(const std::string& bytes, const memread::ReadContext& context) {
+  return readtest::Read(srec::ReadSRecordFile, "image.srec", bytes, context);
 }
 
 TEST(SRecordReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
@@ -46,17 +45,17 @@ TEST(SRecordReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
   const std::string file = Record(0, 0, {'r', 'o', 'm'}) + Record(2, 0x12340, {0x0A, 0xBC, 0xDE}) + "\r\n" +
                            Record(3, 0x12346, {0x00, 0x00, 0x07}) + Record(5, 2, {}) + Record(8, 0x12340, {});
   const auto big = ReadSRecords(file, Context("16", "20", 0x12340));
-  ASSERT_TRUE(big.contents) << (big.messages.empty() ? "" : big.messages.front().text);
-  EXPECT_EQ(big.contents->depthInUse, "16");
-  EXPECT_EQ(Slots(*big.contents, 4), (std::vector<std::string>{"ABCDE", "0", "7", "0"}));
+  ASSERT_TRUE(big.image) << (big.messages.empty() ? "" : big.messages.front().text);
+  EXPECT_EQ(big.image->depth.text, "16");
+  EXPECT_EQ(Slots(*big.image, 4), (std::vector<std::string>{"ABCDE", "0", "7", "0"}));
   const auto little = ReadSRecords(file, Context("16", "20", 0x12340, true));
-  ASSERT_TRUE(little.contents);
-  EXPECT_EQ(Slots(*little.contents, 3), (std::vector<std::string>{"DEBC0A", "0", "70000"}));
+  ASSERT_TRUE(little.image);
+  EXPECT_EQ(Slots(*little.image, 3), (std::vector<std::string>{"DEBC0A", "0", "70000"}));
 
   // Without a termination record, as many tools write a file without a start address.
   const auto unterminated = ReadSRecords(Record(1, 0x1F, {0x7F}), Context("32", "8"));
-  ASSERT_TRUE(unterminated.contents);
-  EXPECT_EQ(unterminated.contents->initValues[31], "7F");
+  ASSERT_TRUE(unterminated.image);
+  EXPECT_EQ(unterminated.image->values[31], "7F");
 }
 
 TEST(SRecordReader, RefusesTheFirstBadRecordNamingItsLine) {

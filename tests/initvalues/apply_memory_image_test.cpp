@@ -1,10 +1,11 @@
-#include "initvalues/apply_coe_file.h"
+#include "initvalues/apply_memory_image.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "coe/coe_image.h"
 #include "frontend/batch/json_writer.h"
 #include "tests/memdialog/coe_contents.h"
 #include "tests/memdialog/started_dialog.h"
@@ -15,10 +16,11 @@ using memtest::Contents;
 using memtest::StartedDialog;
 using memtest::Stated;
 
-// What the load command does around the reader: remember the path, apply.
+// What the load command does around the coefficient-file reader: remember
+// the path, apply the file's image.
 bool Load(StartedDialog& d, const coe::CoeFileContents& contents, const std::string& path) {
   d.state().CoeFileName = path;
-  return initvalues::ApplyCoeFileContents(d.model(), contents, path);
+  return initvalues::ApplyMemoryImage(d.model(), coe::ImageOf(contents), path);
 }
 
 coe::CoeFileContents FirstFile() {

@@ -1,0 +1,54 @@
+#include "memformats/format_texts.h"
+
+namespace memformats {
+
+namespace {
+
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+  }
+  return text;
+}
+
+std::vector<std::string> ExtensionsOf(const FileFormat& format) {
+  return {format.extensions.begin(), format.extensions.end()};
+}
+
+}  // namespace
+
+std::vector<toolkit::FileFilter> FileFilters() {
+  std::vector<toolkit::FileFilter> filters;
+  for (const FileFormat& format : Formats()) {
+    std::string patterns;
+    for (const std::string_view extension : format.extensions) {
+      patterns += (patterns.empty() ? "*" : " *") + std::string(extension);
+    }
+    filters.push_back({std::string(format.caption) + " (" + patterns + ")", patterns});
+  }
+  return filters;
+}
+
+std::string ExtensionList(bool (*which)(const FileFormat&)) {
+  std::vector<std::string> extensions;
+  for (const FileFormat& format : Formats()) {
+    if (which != nullptr && !which(format)) continue;
+    for (const std::string_view extension : format.extensions) extensions.emplace_back(extension);
+  }
+  return Listed(extensions);
+}
+
+std::string ReadingByExtension(std::string_view anyOther) {
+  const auto& formats = Formats();
+  std::string text;
+  for (auto format = formats.begin() + 1; format != formats.end(); ++format) {
+    text += (text.empty() ? "a " : ", a ") + Listed(ExtensionsOf(*format)) + " file as " + std::string(format->kind);
+  }
+  const char* which = formats.size() == 3 ? "either" : "each";
+  return text + " (" + which + " extension in any letter case), " + std::string(anyOther) + " as " +
+         std::string(formats.front().kind);
+}
+
+}  // namespace memformats
