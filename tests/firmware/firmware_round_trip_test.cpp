@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "firmware/image_bytes.h"
 #include "ihex/ihex_reader.h"
 #include "ihex/ihex_writer.h"
+#include "memread/read_failure.h"
 #include "srec/srec_reader.h"
 #include "srec/srec_writer.h"
 #include "tests/memread/read_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -128,6 +131,31 @@ TEST(FirmwareWriters, AValueThatTakesMoreThanAWordsBytesOrAnAddressPast32BitsIsA
   EXPECT_EQ(kept.bytes[0], 0xFF);
   EXPECT_EQ(kept.bytes[1], 0xFF);
   EXPECT_EQ(BytesOf(Image("4", "16", "8", MemoryImage::Radix::Hex, {}), {.offset = 0xFFFFFFF0}).bytes.size(), 16u);
+}
+
+}  // namespace
+
+namespace {
+
+// As every reader: a path that names no regular file is a read failure, not a message.
+TEST(FirmwareReaders, APathThatNamesNoRegularFileIsAFailure) {
+  const testsupport::TempFolder folder;
+  for (const Format& format : kFormats) {
+    SCOPED_TRACE(format.fileName);
+    for (const auto& [path, errorNumber] : {std::pair<std::string, int>{folder.path(), EISDIR},
+                                            {folder.path() + "/missing", ENOENT},
+                                            {"/dev/zero", EINVAL}}) {
+      memread::ReadContext context = readtest::DialogContext(path);
+      std::vector<toolkit::FileMessage> messages;
+      try {
+        format.read(context, readtest::Collect(messages));
+        ADD_FAILURE() << path << " was read";
+      } catch (const memread::ReadFailure& failure) {
+        EXPECT_EQ(failure.errorNumber, errorNumber) << path;
+      }
+      EXPECT_TRUE(messages.empty());
+    }
+  }
 }
 
 }  // namespace
