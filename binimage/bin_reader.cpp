@@ -1,6 +1,6 @@
 #include "binimage/bin_reader.h"
 
-#include <vector>
+#include <string_view>
 
 #include "firmware/word_filler.h"
 #include "memread/input_file.h"
@@ -14,11 +14,10 @@ std::optional<memread::MemoryImage> ReadBinaryFile(const memread::ReadContext& c
   if (const auto layout = firmware::LayoutOf(context, refusal)) {
     firmware::WordFiller filler(*layout, refusal);
     memread::InputFile file(context.path, context.read);
-    std::vector<char> buffer(memread::kReadBlockSize);
     std::uint64_t address = 0;
-    for (std::size_t count = file.Read(buffer); count > 0 && !refusal.refused(); count = file.Read(buffer)) {
-      for (std::size_t i = 0; i < count && !refusal.refused(); ++i, ++address) {
-        const auto byte = static_cast<std::uint8_t>(buffer[i]);
+    for (std::string_view block = file.Read(); !block.empty() && !refusal.refused(); block = file.Read()) {
+      for (std::size_t i = 0; i < block.size() && !refusal.refused(); ++i, ++address) {
+        const auto byte = static_cast<std::uint8_t>(block[i]);
         if (byte != 0 || layout->Holds(address)) filler.Place(address, byte, 0);
       }
     }

@@ -1,7 +1,6 @@
 // Scans over long runs of characters, for the scanner's hottest paths: a run
-// of line feeds and a line of data values past the stored ones. Both work in
-// blocks of a fixed size without branches inside a block, so that the
-// compiler turns each block into a few vector instructions.
+// of line feeds and a line of data values past the stored ones. Both work 64
+// bytes at a time on masks (memread/byte_masks.h).
 #pragma once
 
 #include <cstddef>

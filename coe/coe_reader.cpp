@@ -1,72 +1,80 @@
 #include "coe/coe_reader.h"
 
-#include <algorithm>
-#include <cstring>
 #include <optional>
-#include <vector>
+#include <string_view>
 
 #include "coe/byte_runs.h"
 #include "coe/checks.h"
 #include "coe/reporter.h"
 #include "coe/scanner.h"
 #include "memread/input_file.h"
+#include "memread/line_ends.h"
 #include "rules/number_text.h"
 
 namespace coe {
 
 namespace {
 
-// Finds the line ends of one block: the next carriage return and the next
-// line feed, each searched for again only once it has been passed.
-class LineEndFinder {
- public:
-  LineEndFinder(const char* data, std::size_t size)
-      : data_(data), size_(size), nextCarriageReturn_(Find('\r', 0)), nextLineFeed_(Find('\n', 0)) {}
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
-  // The position of the first carriage return or line feed at or after
-  // `from`, or the block's size when there is none.
-  std::size_t Next(std::size_t from) {
-    if (nextCarriageReturn_ < from) nextCarriageReturn_ = Find('\r', from);
-    if (nextLineFeed_ < from) nextLineFeed_ = Find('\n', from);
-    return std::min(nextCarriageReturn_, nextLineFeed_);
-  }
-
- private:
-  std::size_t Find(char c, std::size_t from) const {
-    const void* found = std::memchr(data_ + from, c, size_ - from);
-    return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : size_;
-  }
-
-  const char* data_;
-  std::size_t size_;
-  std::size_t nextCarriageReturn_;
-  std::size_t nextLineFeed_;
-};
+// The end of the comment line that starts at `from`, when one does and ends
+// in the block: blanks, then ";" (what follows on its line does not count).
+std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from,
+                                          const memread::LineEndFinder& lineEnds) {
+  while (from < block.size() && IsBlank(block[from])) ++from;
+  if (from == block.size() || block[from] != ';') return std::nullopt;
+  const std::size_t end = lineEnds.Next(from + 1);
+  if (end == block.size()) return std::nullopt;
+  return end;
+}
 
 // Feeds the file to the scanner line by line as it streams in. A carriage
 // return followed by a line feed, a lone carriage return and a lone line feed
 // each end a line; the last line needs no line end.
 void ScanFile(memread::InputFile& file, Scanner& scanner) {
-  std::vector<char> buffer(memread::kReadBlockSize);
   bool inLine = false;
   bool afterCarriageReturn = false;
-  for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
-    LineEndFinder lineEnds(buffer.data(), count);
+  for (std::string_view buffer = file.Read(); !buffer.empty(); buffer = file.Read()) {
+    const std::size_t count = buffer.size();
+    memread::LineEndFinder lineEnds(buffer);
     std::size_t i = 0;
     if (afterCarriageReturn && buffer[0] == '\n') i = 1;  // the LF of a CR LF split between blocks
     afterCarriageReturn = false;
+    // Past the line end at `end`; a CR LF counts as one.
+    const auto pastLineEnd = [&](std::size_t end) {
+      std::size_t next = end + 1;
+      if (buffer[end] == '\r') {
+        if (next == count) {
+          afterCarriageReturn = true;
+        } else if (buffer[next] == '\n') {
+          ++next;
+        }
+      }
+      return next;
+    };
     while (i < count) {
-      if (!inLine && buffer[i] == '\n') {
-        // A run of lone line feeds: empty lines, counted in one go.
-        const std::size_t run = RunLength(std::string_view(buffer.data() + i, count - i), '\n');
-        scanner.EmptyLines(run);
-        i += run;
-        continue;
+      if (!inLine) {
+        if (buffer[i] == '\n') {
+          // A run of lone line feeds: empty lines, counted in one go.
+          const std::size_t run = RunLength(buffer.substr(i), '\n');
+          scanner.EmptyLines(run);
+          i += run;
+          continue;
+        }
+        // A comment line, the commonest line of a large file, is only counted.
+        const auto commentEnd = scanner.CommentLinesPass() ? CommentLineEnd(buffer, i, lineEnds) : std::nullopt;
+        if (commentEnd) {
+          scanner.CommentLine();
+          i = pastLineEnd(*commentEnd);
+          continue;
+        }
       }
       const std::size_t end = lineEnds.Next(i);
       if (!inLine) scanner.BeginLine();
       inLine = true;
-      scanner.Feed(std::string_view(buffer.data() + i, end - i));
+      scanner.Feed(buffer.substr(i, end - i));
       if (scanner.LineSettled()) {
         scanner.EndLine();
         return;
@@ -75,14 +83,7 @@ void ScanFile(memread::InputFile& file, Scanner& scanner) {
       scanner.EndLine();
       inLine = false;
       if (scanner.Failed()) return;
-      i = end + 1;
-      if (buffer[end] == '\r') {
-        if (i == count) {
-          afterCarriageReturn = true;
-        } else if (buffer[i] == '\n') {
-          ++i;
-        }
-      }
+      i = pastLineEnd(end);
     }
   }
   if (inLine) scanner.EndLine();

@@ -13,7 +13,12 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-void RecordLines::Feed(char c) {
+void RecordLines::Feed(std::string_view block) {
+  text_.Start(block);
+  for (char c; !refusal_.refused() && text_.Next(c);) FeedCharacter(c);
+}
+
+void RecordLines::FeedCharacter(char c) {
   if (c == '\n') {
     EndLine();
     ++lineNumber_;

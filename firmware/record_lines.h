@@ -20,7 +20,7 @@ class RecordLines : public memread::CharacterScanner {
 
   explicit RecordLines(memread::Refusal& refusal) : refusal_(refusal) {}
 
-  void Feed(char c) override;
+  void Feed(std::string_view block) override;
   void EndFile() override;
   bool Stopped() const override { return refusal_.refused(); }
 
@@ -34,8 +34,10 @@ class RecordLines : public memread::CharacterScanner {
   memread::Refusal& refusal_;
 
  private:
+  void FeedCharacter(char c);
   void EndLine();
 
+  memread::FoldedText text_;
   std::string line_;
   long lineNumber_ = 1;
 };

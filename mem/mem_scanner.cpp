@@ -34,7 +34,29 @@ MemScanner::MemScanner(std::uint32_t depth, memread::Refusal& refusal) : refusal
   values_.fill("0");
 }
 
-void MemScanner::Feed(char c) {
+void MemScanner::Feed(std::string_view block) {
+  text_.Start(block);
+  char c = 0;
+  while (!refusal_.refused()) {
+    // A comment is passed over in bulk up to the character that may end it.
+    if (mode_ == Mode::LineComment) {
+      text_.PassToLineEnd();
+    } else if (mode_ == Mode::BlockComment && !afterStar_) {
+      line_ += static_cast<long>(text_.PassTo('*').lineEnds);
+    } else if (mode_ == Mode::Words && !pendingSlash_ && text_.Take('/', '/')) {
+      // What FeedCharacter makes of "//", taken at once.
+      EndWord();
+      mode_ = Mode::LineComment;
+      afterStar_ = false;
+      commentLine_ = line_;
+      continue;
+    }
+    if (!text_.Next(c)) return;
+    FeedCharacter(c);
+  }
+}
+
+void MemScanner::FeedCharacter(char c) {
   switch (mode_) {
     case Mode::LineComment:
       if (c == '\n') mode_ = Mode::Words;

@@ -23,7 +23,7 @@ class MemScanner : public memread::CharacterScanner {
   // depth: the number of addresses, 1 to 256.
   MemScanner(std::uint32_t depth, memread::Refusal& refusal);
 
-  void Feed(char c) override;
+  void Feed(std::string_view block) override;
   void EndFile() override;
   bool Stopped() const override { return refusal_.refused(); }
 
@@ -35,6 +35,7 @@ class MemScanner : public memread::CharacterScanner {
  private:
   enum class Mode { Words, LineComment, BlockComment };
 
+  void FeedCharacter(char c);
   void FeedWord(char c);
   void Append(char c);
   void EndWord();
@@ -44,6 +45,7 @@ class MemScanner : public memread::CharacterScanner {
 
   memread::Refusal& refusal_;
   std::uint32_t depth_;
+  memread::FoldedText text_;
   Mode mode_ = Mode::Words;
   bool pendingSlash_ = false;  // a "/" that may start a comment
   bool afterStar_ = false;     // in a block comment, right after a "*"

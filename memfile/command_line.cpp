@@ -54,6 +54,22 @@ std::optional<WidthRange> RangeOf(const std::string& name) {
   return std::nullopt;
 }
 
+// Options of one command that its usage line does not show.
+struct CommandOption {
+  const char* name;
+  Command command;
+  const char* commandName;
+};
+constexpr CommandOption kCommandOptions[] = {{"strict", Command::Check, "check"},
+                                             {"coe-style", Command::Convert, "convert"}};
+
+const CommandOption* CommandOptionNamed(const std::string& name) {
+  for (const CommandOption& option : kCommandOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
 bool IsFieldOption(const std::string& name) {
   return name == "program" || name == "address-width" || name == "depth" || name == "data-width";
 }
@@ -88,17 +104,28 @@ bool IsFileOption(const std::string& name) {
   return name == "from" || name == "to" || name == "endian" || name == "offset";
 }
 
+// The formats users name, by --from or --to or an extension: a format with a
+// claim goes by the name of the one whose extension it shares.
+std::vector<const memformats::FileFormat*> OfferedFormats() {
+  std::vector<const memformats::FileFormat*> formats;
+  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+    if (format.claims == nullptr) formats.push_back(&format);
+  }
+  return formats;
+}
+
 std::string FormatNameList() {
   std::vector<std::string> names;
-  for (const memformats::FileFormat& format : memformats::AllFormats()) names.emplace_back(format.name);
+  for (const memformats::FileFormat* format : OfferedFormats()) names.emplace_back(format->name);
   return batch::ListedWith(names, "or");
 }
 
-// The extensions of the formats of the whole table that pass `which` (every
-// one when none is given): ".coe, ..., .bin".
+// The extensions of the offered formats that pass `which` (every one when
+// none is given): ".coe, ..., .bin".
 std::string AnyExtensionList(bool (*which)(const memformats::FileFormat&) = nullptr) {
   std::vector<std::string> extensions;
-  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+  for (const memformats::FileFormat* offered : OfferedFormats()) {
+    const memformats::FileFormat& format = *offered;
     if (which != nullptr && !which(format)) continue;
     for (const std::string_view extension : format.extensions) extensions.emplace_back(extension);
   }
@@ -125,7 +152,7 @@ std::optional<std::uint32_t> ByteAddress(const std::string& text) {
 std::string TakeFileOption(const std::string& name, const std::string& value, CommandLine& line) {
   if (name == "from" || name == "to") {
     const auto format = memformats::FormatCalled(value);
-    if (!format) return "--" + name + " " + value + ": give " + FormatNameList();
+    if (format == nullptr || format->claims != nullptr) return "--" + name + " " + value + ": give " + FormatNameList();
     (name == "from" ? line.choices.format : line.to) = format;
     return "";
   }
@@ -154,7 +181,13 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
     }
     if (!owners.empty()) return "--" + name + " is an option of " + batch::ListedWith(owners, "and") + " only";
   }
-  const bool isOption = Contains(command.ownOptions, name) || IsFieldOption(name) || IsFileOption(name);
+  const CommandOption* commandOption = CommandOptionNamed(name);
+  if (argument.kind != Argument::Kind::UnknownOption && commandOption != nullptr &&
+      commandOption->command != command.command) {
+    return "--" + name + " is an option of " + commandOption->commandName + " only";
+  }
+  const bool isOption =
+      Contains(command.ownOptions, name) || IsFieldOption(name) || IsFileOption(name) || commandOption != nullptr;
   if (argument.kind == Argument::Kind::UnknownOption || !isOption) return "unknown option --" + name;
   switch (argument.kind) {
     case Argument::Kind::UnexpectedValue:
@@ -169,6 +202,17 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
     return "";
   }
   if (IsFileOption(name)) return TakeFileOption(name, argument.value, line);
+  if (name == "strict") {
+    line.strict = true;
+    return "";
+  }
+  if (name == "coe-style") {
+    if (argument.value != "classic" && argument.value != "vector") {
+      return "--coe-style " + argument.value + ": give classic or vector";
+    }
+    line.coeStyle = argument.value == "vector" ? CoeStyle::Vector : CoeStyle::Classic;
+    return "";
+  }
   return TakeFieldOption(name, argument.value, line);
 }
 
@@ -188,6 +232,10 @@ std::string CountProblem(const CommandLine& line) {
       if (!line.to && !memformats::AnyFormatNamedBy(line.files[1])) {
         return "convert: " + line.files[1] + ": OUT must end in " + AnyExtensionList() +
                ", or --to must name its format";
+      }
+      if (line.coeStyle == CoeStyle::Vector &&
+          (line.to != nullptr ? line.to : memformats::AnyFormatNamedBy(line.files[1]))->name != "coe") {
+        return "convert: " + line.files[1] + ": --coe-style vector writes a .coe OUT only";
       }
       return "";
     case Command::Diff:
@@ -251,6 +299,14 @@ const std::vector<std::string>& StandAloneOptions() {
 
 void DefineOptions(batch::CommandLineParser& parser) {
   parser.AddOption({"json"}, "check: one JSON object a line per file; show and diff: one JSON object.");
+  parser.AddOption({"strict"},
+                   "check: a warning (values too wide for the data width, addresses given again, x or z digits, "
+                   "values past the depth) ends with status 1, as a file not loaded does.");
+  parser.AddOption({"coe-style"},
+                   "convert: the style of a .coe OUT: classic (the default), the keywords the dialogs read and "
+                   "write, or vector, memory_initialization_radix = 16 and memory_initialization_vector with eight "
+                   "values a line.",
+                   "STYLE");
   parser.AddOption({"program"},
                    "The dialog to read with: " + batch::ListedWith(ProgramNames(true), "or") +
                        "; the component name a file may not take is the program's name.",

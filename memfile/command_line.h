@@ -64,9 +64,15 @@ struct FileChoices {
 // The name that stands for standard input as a FILE or IN, standard output as OUT.
 inline const std::string kStandardStream = "-";
 
+// The style convert writes a .coe OUT in: the classic keywords the dialogs
+// write, or the memory_initialization_vector style.
+enum class CoeStyle { Classic, Vector };
+
 struct CommandLine {
   Command command = Command::Help;
   bool json = false;
+  bool strict = false;  // check: a warning ends with status 1
+  CoeStyle coeStyle = CoeStyle::Classic;
   DialogFields fields;
   FileChoices choices;
   const memformats::FileFormat* to = nullptr;  // convert: OUT's format, whatever its extension

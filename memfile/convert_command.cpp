@@ -24,6 +24,15 @@ std::optional<int> WriteRefused(const std::string& path) {
   return std::nullopt;
 }
 
+// The format OUT is written in: the one --to or its extension names, a .coe
+// OUT in the style asked for.
+const memformats::FileFormat& FormatToWrite(const CommandLine& line) {
+  // The command line has checked that --to or OUT's extension names a format.
+  const memformats::FileFormat& named = line.to != nullptr ? *line.to : *memformats::AnyFormatNamedBy(line.files[1]);
+  if (line.coeStyle == CoeStyle::Vector && named.name == "coe") return *memformats::FormatCalled("coevector");
+  return named;
+}
+
 }  // namespace
 
 int RunConvert(const CommandLine& line, FileSource& files, std::ostream& out, std::ostream& err) {
@@ -38,9 +47,7 @@ int RunConvert(const CommandLine& line, FileSource& files, std::ostream& out, st
     err << "memfile: cannot write " << shownPath << ": " << std::strerror(*refusal) << '\n';
     return kNotWrittenStatus;
   }
-  // The command line has checked that --to or OUT's extension names a format.
-  const memformats::FileFormat& format = line.to != nullptr ? *line.to : *memformats::AnyFormatNamedBy(outPath);
-  const auto written = memformats::WrittenFile(format, ImageOf(reading.state), line.choices.layout);
+  const auto written = memformats::WrittenFile(FormatToWrite(line), ImageOf(reading.state), line.choices.layout);
   if (!written.problem.empty()) {
     err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(written.problem)
         << '\n';

@@ -82,23 +82,21 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();
   if (const auto problem = SetFields(dialog.model().form, fields)) throw std::logic_error(*problem);
+  FileReading reading;
   auto& model = dialog.model();
-  model.form.CmdLoadInitValues.Click = [&model, &choices] {
+  model.form.CmdLoadInitValues.Click = [&model, &choices, &reading] {
     initvalues::CmdLoadInitValues_Click(
-        model, [&choices](const memread::ReadContext& context, const memread::MessageSink& sink) {
+        model, [&choices, &reading](const memread::ReadContext& context, const memread::MessageSink& sink) {
           memread::ReadContext laidOut = context;
           laidOut.layout = choices.layout;
-          const memformats::FileFormat* named = memformats::AnyFormatNamedBy(context.path);
-          const memformats::FileFormat& format = choices.format != nullptr ? *choices.format
-                                                 : named != nullptr        ? *named
-                                                                           : memformats::Formats().front();
-          return format.read(laidOut, sink);
+          reading.format = &memformats::AnyFormatToRead(context.path, choices.format);
+          return reading.format->read(laidOut, sink);
         });
   };
   model.form.CmdLoadInitValues.click();
   if (platform.ended) throw std::logic_error("the dialog ended the program");
 
-  FileReading reading;
+  reading.path = path;
   reading.state = dialog.model().state;
   reading.loaded = reading.state.InitValuesLoaded && platform.messages.empty();
   reading.messages = std::move(platform.messages);

@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "memfile/command_line.h"
+#include "memformats/file_format.h"
 #include "memorymodel/memory_dialog_state.h"
 #include "toolkit/file_message.h"
 
 namespace memfile {
 
 struct FileReading {
+  std::string path;                                // the file the dialog read
+  const memformats::FileFormat* format = nullptr;  // the format it read it as; none when it read none
   bool loaded = false;
   // The boxes the dialog showed, each as a message about the file.
   std::vector<toolkit::FileMessage> messages;

@@ -40,10 +40,13 @@ FileReading FileSource::Read(const std::string& name) {
     const std::string why = std::strerror(errno);
     return {.loaded = false, .messages = {{.path = name, .text = "standard input could not be read: " + why}}};
   }
-  // The copy is named by its descriptor; it has no extension, so that it is a
-  // coefficient file unless --from says otherwise. Its messages name "-".
+  // The copy is named by its descriptor. It has no extension: it is read as a
+  // coefficient file, of the style it claims, unless --from says otherwise.
+  // Its messages name "-".
   const std::string copyPath = "/proc/self/fd/" + std::to_string(::fileno(copy_));
-  FileReading reading = ReadThroughTheDialog(copyPath, line_.fields, line_.choices);
+  FileChoices choices = line_.choices;
+  if (choices.format == nullptr) choices.format = &memformats::AllFormats().front();
+  FileReading reading = ReadThroughTheDialog(copyPath, line_.fields, choices);
   for (auto& message : reading.messages) {
     if (message.path == copyPath) message.path = name;
   }

@@ -23,7 +23,8 @@ std::string RadixWord(const memorymodel::MemoryDialogState& state) {
 
 std::vector<int> TooWideAddresses(const memorymodel::MemoryDialogState& state) {
   std::vector<int> addresses;
-  for (int address = 0; address < rules::DepthCount(state.Depth); ++address) {
+  const int depth = rules::DepthCount(state.Depth);
+  for (int address = 0; address < depth; ++address) {
     if (!state.InitValueMarks[static_cast<std::size_t>(address)].empty()) addresses.push_back(address);
   }
   return addresses;

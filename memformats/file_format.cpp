@@ -7,6 +7,9 @@
 #include "binimage/bin_writer.h"
 #include "coe/coe_image.h"
 #include "coe/coe_writer.h"
+#include "coevector/vector_claim.h"
+#include "coevector/vector_reader.h"
+#include "coevector/vector_writer.h"
 #include "ihex/ihex_reader.h"
 #include "ihex/ihex_writer.h"
 #include "mem/mem_reader.h"
@@ -19,31 +22,16 @@
 
 namespace memformats {
 
-namespace {
-
-// The format of the formats given that the path's extension names.
-const FileFormat* NamedAmong(const std::vector<FileFormat>& formats, const std::string& path) {
-  const std::string extension = rules::ascii::UpperCase(std::filesystem::path(path).extension().string());
-  for (const FileFormat& format : formats) {
-    const bool named = std::any_of(format.extensions.begin(), format.extensions.end(), [&](std::string_view known) {
-      return rules::ascii::UpperCase(std::string(known)) == extension;
-    });
-    if (named) return &format;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 const std::vector<FileFormat>& AllFormats() {
   static const std::vector<FileFormat> formats = {
       // clang-format off
       {"coe", {".coe"}, "Coefficient Files", "a coefficient file", coe::ReadCoeImage, coe::CoeText, {.name = true, .shape = true, .radix = true}},
       {"mif", {".mif"}, "Memory Initialization Files", "a memory initialization file", mif::ReadMifFile, mif::MifText, {.shape = true, .radix = true}},
       {"mem", {".mem"}, "Memory Text Files", "memory text", mem::ReadMemFile, mem::MemText, {}},
-      {"ihex", {".hex", ".ihex"}, "Intel HEX Files", "an Intel HEX file", ihex::ReadIntelHexFile, nullptr, {}, ihex::IntelHexFile},
-      {"srec", {".srec", ".s19", ".s28", ".s37"}, "S-Record Files", "S-records", srec::ReadSRecordFile, nullptr, {}, srec::SRecordFile},
-      {"bin", {".bin"}, "Raw Binary Images", "a raw binary image", binimage::ReadBinaryFile, nullptr, {}, binimage::BinaryFile},
+      {"coevector", {".coe"}, "Coefficient Files", "a coefficient file", coevector::ReadVectorFile, coevector::VectorText, {}, coevector::ClaimsFile},
+      {"ihex", {".hex", ".ihex"}, "Intel HEX Files", "an Intel HEX file", ihex::ReadIntelHexFile, nullptr, {}, nullptr, ihex::IntelHexFile},
+      {"srec", {".srec", ".s19", ".s28", ".s37"}, "S-Record Files", "S-records", srec::ReadSRecordFile, nullptr, {}, nullptr, srec::SRecordFile},
+      {"bin", {".bin"}, "Raw Binary Images", "a raw binary image", binimage::ReadBinaryFile, nullptr, {}, nullptr, binimage::BinaryFile},
       // clang-format on
   };
   return formats;
@@ -64,13 +52,30 @@ bool IsFirmwareImage(const FileFormat& format) {
   return format.writeImage != nullptr;
 }
 
-const FileFormat* FormatNamedBy(const std::string& path) {
-  return NamedAmong(Formats(), path);
+namespace {
+
+bool HasExtension(const FileFormat& format, const std::string& extension) {
+  const std::string upper = rules::ascii::UpperCase(extension);
+  return std::any_of(format.extensions.begin(), format.extensions.end(),
+                     [&](std::string_view known) { return rules::ascii::UpperCase(std::string(known)) == upper; });
 }
 
-const FileFormat& FormatToRead(const std::string& path) {
-  const FileFormat* named = FormatNamedBy(path);
-  return named != nullptr ? *named : Formats().front();
+bool Named(const FileFormat& format, const std::string& path) {
+  return HasExtension(format, std::filesystem::path(path).extension().string());
+}
+
+// The format without a claim among the formats that the path's extension names.
+const FileFormat* NamedAmong(const std::vector<FileFormat>& formats, const std::string& path) {
+  for (const FileFormat& format : formats) {
+    if (format.claims == nullptr && Named(format, path)) return &format;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const FileFormat* FormatNamedBy(const std::string& path) {
+  return NamedAmong(Formats(), path);
 }
 
 const FileFormat* AnyFormatNamedBy(const std::string& path) {
@@ -78,9 +83,31 @@ const FileFormat* AnyFormatNamedBy(const std::string& path) {
 }
 
 const FileFormat* FormatCalled(std::string_view name) {
-  const auto& formats = AllFormats();
-  const auto called = std::find_if(formats.begin(), formats.end(), [&](const FileFormat& f) { return f.name == name; });
-  return called != formats.end() ? &*called : nullptr;
+  for (const FileFormat& format : AllFormats()) {
+    if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+const FileFormat& FormatToRead(const std::string& path) {
+  for (const FileFormat& format : Formats()) {
+    if (format.claims != nullptr && Named(format, path) && format.claims(path)) return format;
+  }
+  const FileFormat* named = FormatNamedBy(path);
+  return named != nullptr ? *named : Formats().front();
+}
+
+const FileFormat& AnyFormatToRead(const std::string& path, const FileFormat* format) {
+  const FileFormat* named = format != nullptr ? format : AnyFormatNamedBy(path);
+  if (named == nullptr) return AllFormats().front();
+  if (named->claims != nullptr) return *named;
+  for (const FileFormat& claimer : AllFormats()) {
+    if (claimer.claims != nullptr && HasExtension(claimer, std::string(named->extensions.front())) &&
+        claimer.claims(path)) {
+      return claimer;
+    }
+  }
+  return *named;
 }
 
 FileBytes WrittenFile(const FileFormat& format, const memread::MemoryImage& image, const memread::ByteLayout& layout) {

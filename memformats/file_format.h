@@ -37,6 +37,10 @@ struct Keeps {
   bool radix = false;  // decimal or hexadecimal, signed or not
 };
 
+// True when the file at the path is written in the format: how a format that
+// shares its extension with another tells its files apart.
+using Claim = bool (*)(const std::string& path);
+
 struct FileFormat {
   std::string_view name;                     // "mif": its folder, and how tools and tests name it
   std::vector<std::string_view> extensions;  // ".mif", matched in any letter case
@@ -45,6 +49,10 @@ struct FileFormat {
   Reader read;
   Writer write;  // none for a firmware image
   Keeps keeps;
+  // None for a format its extension alone chooses. A format with a claim
+  // reads the files of an extension another format offers, only those it
+  // claims; the file dialog and the help texts name it through that one.
+  Claim claims = nullptr;
   // A firmware image's writer: bytes at addresses, which memfile alone reads
   // and writes; the dialogs neither offer nor read such a format. None for
   // the formats the dialogs read.
@@ -62,19 +70,25 @@ const std::vector<FileFormat>& AllFormats();
 
 bool IsFirmwareImage(const FileFormat& format);
 
-// The format of Formats() the path's extension names; none for another
-// extension or none.
+// The format the path's extension names, the one without a claim; none for
+// another extension or none. It is the format a file of that name is written in.
 const FileFormat* FormatNamedBy(const std::string& path);
 
-// The format a dialog reads a file as: the one its extension names, else the first.
+// The format of AllFormats() named by its name ("mif", "ihex"); none for another name.
+const FileFormat* FormatCalled(std::string_view name);
+
+// The format a file is read as: one of its extension that claims the file,
+// else the one its extension names, else the first.
 const FileFormat& FormatToRead(const std::string& path);
 
-// The format of AllFormats() the path's extension names, a firmware image's
-// too; none for another extension or none.
+// As FormatNamedBy, among all formats: a firmware image's extension names it too.
 const FileFormat* AnyFormatNamedBy(const std::string& path);
 
-// The format of AllFormats() of that name; none for another.
-const FileFormat* FormatCalled(std::string_view name);
+// The format memfile reads a file as, among all formats: as FormatToRead,
+// with `format`, when given, in place of the one the path's extension names
+// (a format with a claim on that format's extension still reads the files it
+// claims).
+const FileFormat& AnyFormatToRead(const std::string& path, const FileFormat* format = nullptr);
 
 // The file of the image in the format: its writer's text, or a firmware
 // image's bytes at the layout (or the problem that keeps the image from it).

@@ -1,7 +1,6 @@
 #include "memread/file_stream.h"
 
-#include <string_view>
-#include <vector>
+#include <cstring>
 
 #include "memread/input_file.h"
 
@@ -13,54 +12,52 @@ namespace {
 // no part of its contents.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Turns every line end into one '\n' on its way to the scanner.
-class LineEndFolding {
- public:
-  explicit LineEndFolding(CharacterScanner& scanner) : scanner_(scanner) {}
-
-  // Returns false once the scanner has stopped.
-  bool Feed(char c) {
-    const bool lineFeedOfCrLf = afterCarriageReturn_ && c == '\n';
-    afterCarriageReturn_ = c == '\r';
-    if (lineFeedOfCrLf) return true;
-    scanner_.Feed(c == '\r' ? '\n' : c);
-    return !scanner_.Stopped();
-  }
-
- private:
-  CharacterScanner& scanner_;
-  bool afterCarriageReturn_ = false;  // may be the last byte of the previous block
-};
-
 }  // namespace
+
+FoldedText::Passed FoldedText::PassToPosition(std::size_t end) {
+  Passed passed;
+  if (end == at_) return passed;
+  const std::string_view span = block_.substr(at_, end - at_);
+  passed.lineEnds = CountLineEnds(span, afterCarriageReturn_);
+  passed.any = true;
+  passed.endsLineEnd = span.back() == '\r' || span.back() == '\n';
+  afterCarriageReturn_ = span.back() == '\r';
+  at_ = end;
+  return passed;
+}
+
+FoldedText::Passed FoldedText::PassTo(char c) {
+  const void* found = std::memchr(block_.data() + at_, c, block_.size() - at_);
+  return PassToPosition(found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - block_.data())
+                                         : block_.size());
+}
 
 void StreamFile(const ReadContext& context, CharacterScanner& scanner) {
   InputFile file(context.path, context.read);
-  std::vector<char> buffer(kReadBlockSize);
-  LineEndFolding folding(scanner);
   std::size_t markMatched = 0;  // the leading bytes of the file that match the mark so far
   bool atStart = true;
-  const auto endStart = [&] {
-    atStart = false;
-    for (std::size_t i = 0; i < markMatched && i < kByteOrderMark.size(); ++i) {
-      if (!folding.Feed(kByteOrderMark[i])) return false;
-    }
-    return true;
-  };
-  for (std::size_t count = file.Read(buffer); count > 0; count = file.Read(buffer)) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = buffer[i];
-      if (atStart) {
-        if (c == kByteOrderMark[markMatched]) {
-          if (++markMatched == kByteOrderMark.size()) atStart = false;
-          continue;
-        }
-        if (!endStart()) return;
+  for (std::string_view block = file.Read(); !block.empty(); block = file.Read()) {
+    if (atStart) {
+      while (!block.empty() && markMatched < kByteOrderMark.size() && block[0] == kByteOrderMark[markMatched]) {
+        ++markMatched;
+        block.remove_prefix(1);
       }
-      if (!folding.Feed(c)) return;
+      if (markMatched == kByteOrderMark.size()) atStart = false;
+      if (block.empty()) continue;
+      // Not a whole mark: its start is text.
+      if (atStart && markMatched > 0) {
+        scanner.Feed(kByteOrderMark.substr(0, markMatched));
+        if (scanner.Stopped()) return;
+      }
+      atStart = false;
     }
+    scanner.Feed(block);
+    if (scanner.Stopped()) return;
   }
-  if (atStart && !endStart()) return;
+  if (atStart && markMatched > 0) {
+    scanner.Feed(kByteOrderMark.substr(0, markMatched));
+    if (scanner.Stopped()) return;
+  }
   scanner.EndFile();
 }
 

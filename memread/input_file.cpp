@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "memread/read_failure.h"
 
@@ -19,7 +22,8 @@ ReadFailure FailureFromErrno() {
   return ReadFailure(number, std::strerror(number));
 }
 
-int OpenRegularFile(const std::string& path) {
+// The open file and its size at that moment.
+std::pair<int, std::uint64_t> OpenRegularFile(const std::string& path) {
   // O_NONBLOCK: opening a named pipe does not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw FailureFromErrno();
@@ -38,24 +42,33 @@ int OpenRegularFile(const std::string& path) {
     ::close(fd);
     throw *failure;
   }
-  return fd;
+  return {fd, static_cast<std::uint64_t>(status.st_size)};
 }
 
 }  // namespace
 
+// The block is not zero-filled: every byte handed out has been read into it first.
 InputFile::InputFile(const std::string& path, ReadFunction read)
-    : fd_(OpenRegularFile(path)), read_(read != nullptr ? read : ::read) {}
+    : block_(std::make_unique_for_overwrite<char[]>(kReadBlockSize)), read_(read != nullptr ? read : ::read) {
+  std::tie(fd_, unread_) = OpenRegularFile(path);
+}
 
 InputFile::~InputFile() {
   ::close(fd_);
 }
 
-std::size_t InputFile::Read(std::vector<char>& buffer) {
-  for (;;) {
-    const ssize_t count = read_(fd_, buffer.data(), buffer.size());
-    if (count >= 0) return static_cast<std::size_t>(count);
+std::string_view InputFile::Read() {
+  while (unread_ > 0) {
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, kReadBlockSize));
+    const ssize_t count = read_(fd_, block_.get(), wanted);
+    if (count >= 0) {
+      // A file cut short since the open ends where it now ends.
+      unread_ = count == 0 ? 0 : unread_ - static_cast<std::uint64_t>(count);
+      return {block_.get(), static_cast<std::size_t>(count)};
+    }
     if (errno != EINTR) throw FailureFromErrno();  // the destructor closes the file
   }
+  return {};
 }
 
 }  // namespace memread

@@ -1,10 +1,13 @@
 // A memory file open for reading, as every reader opens it: only a regular
-// file is read, and it is closed on every way out.
+// file is read, only as far as it reached when it was opened, and it is
+// closed on every way out.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "memread/read_context.h"
 #include "memread/read_failure.h"
@@ -25,13 +28,17 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
 
-  // The number of bytes read into the buffer; 0 at the end of the file.
-  // Throws ReadFailure when a read fails.
-  std::size_t Read(std::vector<char>& buffer);
+  // The next bytes of the file, at most kReadBlockSize of them, valid until
+  // the next call; empty at the end of the file. Bytes that another process
+  // appends after the open are never read, so that a file that keeps growing
+  // still ends. Throws ReadFailure when a read fails.
+  std::string_view Read();
 
  private:
-  int fd_;
+  std::unique_ptr<char[]> block_;
   ReadFunction read_;
+  int fd_ = -1;
+  std::uint64_t unread_ = 0;  // of the size the file had when it was opened
 };
 
 }  // namespace memread

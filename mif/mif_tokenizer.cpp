@@ -1,6 +1,6 @@
 #include "mif/mif_tokenizer.h"
 
-#include <string>
+#include <string_view>
 
 namespace mif {
 
@@ -12,7 +12,30 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-void MifTokenizer::Feed(char c) {
+void MifTokenizer::Feed(std::string_view block) {
+  text_.Start(block);
+  char c = 0;
+  while (!refusal_.refused()) {
+    // A comment is passed over in bulk up to the character that ends it.
+    if (mode_ == Mode::LineComment) {
+      if (text_.PassToLineEnd().any) atLineStart_ = false;
+    } else if (mode_ == Mode::BlockComment) {
+      const auto passed = text_.PassTo('%');
+      line_ += static_cast<long>(passed.lineEnds);
+      if (passed.any) atLineStart_ = passed.endsLineEnd;
+    } else if (!pendingDash_ && !pendingDot_ && text_.Take('-', '-')) {
+      // What FeedCharacter makes of "--", taken at once.
+      EndWord();
+      mode_ = Mode::LineComment;
+      atLineStart_ = false;
+      continue;
+    }
+    if (!text_.Next(c)) return;
+    FeedCharacter(c);
+  }
+}
+
+void MifTokenizer::FeedCharacter(char c) {
   switch (mode_) {
     case Mode::LineComment:
       if (c == '\n') mode_ = Mode::Tokens;
@@ -94,8 +117,12 @@ void MifTokenizer::EndWord() {
 void MifTokenizer::Emit(MifToken::Kind kind, char mark) {
   EndWord();
   if (refusal_.refused()) return;
-  MifToken token{kind, memread::FileText(kind == MifToken::Kind::Range ? ".." : std::string(1, mark)), line_};
-  sink_.Take(token);
+  // One token for every mark, so that a file of many marks makes no new text for each.
+  mark_.kind = kind;
+  mark_.text.Clear();
+  mark_.text.Append(kind == MifToken::Kind::Range ? std::string_view("..") : std::string_view(&mark, 1));
+  mark_.line = line_;
+  sink_.Take(mark_);
 }
 
 void MifTokenizer::EndFile() {

@@ -29,13 +29,14 @@ class MifTokenizer : public memread::CharacterScanner {
  public:
   MifTokenizer(MifTokenSink& sink, memread::Refusal& refusal) : sink_(sink), refusal_(refusal) {}
 
-  void Feed(char c) override;
+  void Feed(std::string_view block) override;
   void EndFile() override;
   bool Stopped() const override { return refusal_.refused(); }
 
  private:
   enum class Mode { Tokens, LineComment, BlockComment };
 
+  void FeedCharacter(char c);
   void FeedToken(char c);
   void Append(char c);
   void EndWord();
@@ -43,10 +44,12 @@ class MifTokenizer : public memread::CharacterScanner {
 
   MifTokenSink& sink_;
   memread::Refusal& refusal_;
+  memread::FoldedText text_;
   Mode mode_ = Mode::Tokens;
   bool pendingDash_ = false;  // a "-" that may start a "--" comment
   bool pendingDot_ = false;   // a "." that may start a ".."
   MifToken word_;
+  MifToken mark_;
   long line_ = 1;
   bool atLineStart_ = true;  // the last character was a line end (or there was none)
   long commentLine_ = 0;     // where the open "%" comment began

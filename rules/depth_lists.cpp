@@ -23,6 +23,12 @@ std::optional<int> AddressWidthForDepth(int depth, int minAddressWidth, int maxA
 }
 
 int DepthCount(const std::string& depth) {
+  // A depth-list entry is all digits: counted with integers, which stop growing past every depth.
+  if (!depth.empty() && std::all_of(depth.begin(), depth.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int count = 0;
+    for (const char c : depth) count = std::min(count * 10 + (c - '0'), 1000);
+    return std::min(count, 256);
+  }
   const double value = LeadingNumberValue(depth);
   if (!(value > 0)) return 0;
   return value >= 256 ? 256 : static_cast<int>(value);

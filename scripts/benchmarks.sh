@@ -2,26 +2,32 @@
 # Measures the performance figures and prints them as one table (figure, goal,
 # measured), followed by the machine they were taken on:
 #   - the coefficient-file reader's throughput (Google Benchmark, bench/);
-#   - the reader alone against `wc -l` on the same warm 100 MB file, for four
-#     shapes of file (hyperfine medians, side by side);
-#   - peak memory of loading a 1 KiB and a 1 GiB file, the reader alone and
-#     brelt in batch mode (/usr/bin/time);
-#   - whole-process times with hyperfine (medians), each beside its peer: batch
-#     Generate beside srec_cat turning the same 256 values into a hex dump,
-#     --version beside a minimal QCoreApplication program (bench/), and host
-#     mode until the window is mapped under Xvfb beside brelt's form as a plain
-#     QDialog (bench/).
+#   - each reader against `wc -l` on the same warm 100 MB file (medians, side
+#     by side: bench/side_by_side.py runs the two in turn each round): the
+#     coefficient-file reader alone for four shapes of file, and `memfile
+#     check` for two shapes each of .mif and .mem files;
+#   - `memfile check` over 1000 small files in one call beside `wc -l` over the
+#     same files;
+#   - peak memory of loading a small and a 1 GiB file (/usr/bin/time): the
+#     coefficient-file reader alone, brelt in batch mode, and `memfile check` of
+#     a .mif and a .mem file;
+#   - whole-process times (medians), each beside its peer: with hyperfine,
+#     batch Generate beside srec_cat turning the same 256 values into a hex
+#     dump and --version beside a minimal QCoreApplication program (bench/);
+#     side by side, host mode until the window is mapped under Xvfb beside
+#     brelt's form as a plain QDialog (bench/).
 # Builds into build-bench/ (RelWithDebInfo) and installs what is missing.
-# Takes a few minutes; the 1 GiB file lives in a temporary folder, removed at the end.
+# Takes a few minutes; the 1 GiB files live in a temporary folder, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 scripts/install-dependencies.sh hyperfine time xvfb xdotool python3 srecord
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOREDIALOGS_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt \
+cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt memfile \
   minimal_core_app plain_dialog >/dev/null
 brelt=$PWD/build-bench/programs/brelt
+memfile=$PWD/build-bench/programs/memfile
 small=$PWD/bench/rom256.coe
 
 work=$(mktemp -d)
@@ -50,48 +56,100 @@ row "reader: typical file, 256 values (1.1 KB)" "-" "$(throughput 'typical file,
 row "reader: 100 MB of comment lines" ">= 300 MB/s" "$(throughput '100 MB of comment lines')"
 row "reader: 100 MB without line ends" ">= 300 MB/s" "$(throughput '100 MB without line ends')"
 
-echo "reader against wc -l ..." >&2
+# Typical files of the other two formats: 256 values of 8 bits, as in bench/rom256.coe.
+python3 -c "import sys
+values = [(11 + 37 * i) % 256 for i in range(256)]
+open(sys.argv[1], 'w').write('WIDTH = 8;\nDEPTH = 256;\nCONTENT BEGIN\n' +
+    ''.join('  %02X : %02X;\n' % (i, v) for i, v in enumerate(values)) + 'END;\n')
+open(sys.argv[2], 'w').write(''.join('%02X\n' % v for v in values))" "$work/typical.mif" "$work/typical.mem"
+# memfile reads a .mem file with the dialog's fields; 256 words need the widest address.
+mem_fields=(--address-width 8 --depth 256)
+
+echo "readers against wc -l ..." >&2
 shape_size=100000000
-comment=$'; '$(printf 'c%.0s' {1..62})$'\r'  # yes adds the LF: 64 characters and CR LF
-yes "$comment" | head -c $shape_size >"$work/comments.coe" || true
+comment_line() {  # PREFIX: a comment line of 64 characters and CR LF (yes adds the LF)
+  printf '%s%s\r' "$1" "$(printf 'c%.0s' $(seq $((64 - ${#1}))))"
+}
+body=$(comment_line "")
+yes -- "$(comment_line '; ')" | head -c $shape_size >"$work/comments.coe" || true
 { printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $shape_size >"$work/one_line.coe" || true
 yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
-{ cat "$small"; yes "$comment"; } | head -c $shape_size >"$work/comment_tail.coe" || true
-against_wc() {  # NAME LABEL: the reader and wc -l on the file, medians of 20 warm runs
-  local file=$work/$1.coe
-  hyperfine --shell=none --ignore-failure --runs 20 --warmup 3 --export-json "$work/$1.json" \
-    "wc -l $file" "build-bench/bench/coe_read_file $file" >/dev/null
-  row "reader against wc -l: $2" "<= 3x wc -l" "$(json "$work/$1.json" "'%.1f ms against %.1f ms, %.2fx' % (
+{ cat "$small"; yes -- "$(comment_line '; ')"; } | head -c $shape_size >"$work/comment_tail.coe" || true
+{ cat "$work/typical.mif"; yes -- "$(comment_line '-- ')"; } | head -c $shape_size >"$work/comment_tail.mif" || true
+{ printf '%% '; yes -- "$body" | head -c $((shape_size - 4096)) || true; printf ' %%\n'; cat "$work/typical.mif"; } \
+  >"$work/block_first.mif"
+{ cat "$work/typical.mem"; yes -- "$(comment_line '// ')"; } | head -c $shape_size >"$work/comment_tail.mem" || true
+{ printf '/* '; yes -- "$body" | head -c $((shape_size - 1024)) || true; printf ' */\n'; cat "$work/typical.mem"; } \
+  >"$work/block_first.mem"
+against_wc() {  # FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
+  local file=$work/$1 label=$2 export=$work/$1.json
+  shift 2
+  bench/side_by_side.py 20 3 "$export" "wc -l $file" "$* $file"
+  row "$label" "<= 1.5x wc -l" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
 }
-against_wc comments "100 MB of comment lines"
-against_wc one_line "100 MB of data values on one line"
-against_wc line_feeds "100 MB of line feeds"
-against_wc comment_tail "typical file with a 100 MB comment tail (loads)"
-rm -f "$work"/*.coe
+reader=build-bench/bench/coe_read_file
+against_wc comments.coe "reader against wc -l: 100 MB of comment lines" $reader
+against_wc one_line.coe "reader against wc -l: 100 MB of data values on one line" $reader
+against_wc line_feeds.coe "reader against wc -l: 100 MB of line feeds" $reader
+against_wc comment_tail.coe "reader against wc -l: typical file with a 100 MB comment tail (loads)" $reader
+against_wc comment_tail.mif "memfile check against wc -l: .mif, 256 entries and a 100 MB -- comment tail" \
+  "$memfile" check
+against_wc block_first.mif "memfile check against wc -l: .mif, a 100 MB % comment first, then 256 entries" \
+  "$memfile" check
+against_wc comment_tail.mem "memfile check against wc -l: .mem, 256 words and a 100 MB // comment tail" \
+  "$memfile" check "${mem_fields[@]}"
+against_wc block_first.mem "memfile check against wc -l: .mem, a 100 MB /* comment first, then 256 words" \
+  "$memfile" check "${mem_fields[@]}"
+rm -f "$work"/*.coe "$work"/comment_tail.* "$work"/block_first.*
+
+echo "many small files ..." >&2
+mkdir -p "$work/small"
+files=()
+for i in $(seq 1000); do
+  case $((i % 3)) in
+    0) source_file=$small extension=coe ;;
+    1) source_file=$work/typical.mif extension=mif ;;
+    2) source_file=$work/typical.mem extension=mem ;;
+  esac
+  cp "$source_file" "$work/small/$i.$extension"
+  files+=("$work/small/$i.$extension")
+done
+bench/side_by_side.py 20 3 "$work/small.json" "wc -l ${files[*]}" "$memfile check ${mem_fields[*]} ${files[*]}"
+row "memfile check over 1000 small files (.coe, .mif, .mem) in one call, medians of 20" "<= 3x wc -l" \
+  "$(json "$work/small.json" "'%.1f ms against %.1f ms, %.2fx' % (
+    d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
+    d['results'][1]['median'] / d['results'][0]['median'])")"
+rm -rf "$work/small"
 
 echo "peak memory ..." >&2
-big=$work/one_gigabyte.coe  # one line of data values
-{ printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $((1 << 30)) >"$big" || true
+gigabyte=$((1 << 30))
+{ printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $gigabyte >"$work/big.coe" || true
+{ cat "$work/typical.mif"; yes -- "$(comment_line '-- ')"; } | head -c $gigabyte >"$work/big.mif" || true
+{ cat "$work/typical.mem"; yes -- "$(comment_line '// ')"; } | head -c $gigabyte >"$work/big.mem" || true
 peak() {  # COMMAND...: its maximum resident set size in kB
   /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 || true
   tail -n 1 "$work/peak"
 }
-memory_rows() {  # LABEL COMMAND...: the word FILE in the command stands for the file
-  local label=$1
-  shift
+memory_rows() {  # LABEL SMALL BIG COMMAND...: the word FILE in the command stands for the file
+  local label=$1 small_file=$2 big_file=$3
+  shift 3
   local small_kb big_kb
-  small_kb=$(peak "${@/#FILE/$small}")
-  big_kb=$(peak "${@/#FILE/$big}")
-  row "peak memory, $label: 1 KiB file" "-" "$((small_kb / 1024)) MiB ($small_kb kB)"
-  row "peak memory, $label: 1 GiB file" "<= 2x the 1 KiB file" \
+  small_kb=$(peak "${@/#FILE/$small_file}")
+  big_kb=$(peak "${@/#FILE/$big_file}")
+  row "peak memory, $label: typical file ($(stat -c %s "$small_file") bytes)" "-" \
+    "$((small_kb / 1024)) MiB ($small_kb kB)"
+  row "peak memory, $label: 1 GiB file" "<= 2x the typical file" \
     "$((big_kb / 1024)) MiB ($big_kb kB), $(python3 -c "print('%.2fx' % ($big_kb / $small_kb))")"
 }
 mkdir -p "$work/batch"
-memory_rows "reader alone" build-bench/bench/coe_read_file FILE
-memory_rows "brelt --batch --coe FILE --cancel" "$brelt" --batch --coe FILE --cancel "$work/batch"
-rm -f "$big"
+memory_rows "reader alone" "$small" "$work/big.coe" build-bench/bench/coe_read_file FILE
+memory_rows "brelt --batch --coe FILE --cancel" "$small" "$work/big.coe" \
+  "$brelt" --batch --coe FILE --cancel "$work/batch"
+memory_rows "memfile check FILE.mif" "$work/typical.mif" "$work/big.mif" "$memfile" check FILE
+memory_rows "memfile check FILE.mem" "$work/typical.mem" "$work/big.mem" "$memfile" check "${mem_fields[@]}" FILE
+rm -f "$work"/big.*
 
 echo "whole-process times ..." >&2
 side_by_side() {  # NAME FIGURE GOAL PEER COMMAND: the command's median against its peer's, 100 runs each
@@ -119,10 +177,11 @@ side_by_side version "brelt --version (medians of 100)" "<= 1.5x minimal QCoreAp
 source tests/e2e/private_display.sh
 start_private_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -p "$work/host"
-hyperfine --runs 20 --warmup 2 --export-json "$work/host.json" \
-  "bench/time_to_window.sh build-bench/bench/plain_dialog 'Registered ROM' $work/host" \
-  "bench/time_to_window.sh $brelt 'Registered ROM' $work/host" >/dev/null
-row "brelt host mode until the window is mapped, Xvfb (medians of 20)" "<= 1.1x plain QDialog, <= 150 ms" \
+# The caption is a pattern: "." stands for its blank, as side_by_side.py splits commands at blanks.
+bench/side_by_side.py 30 2 "$work/host.json" \
+  "bench/time_to_window.sh build-bench/bench/plain_dialog Registered.ROM $work/host" \
+  "bench/time_to_window.sh $brelt Registered.ROM $work/host"
+row "brelt host mode until the window is mapped, Xvfb (medians of 30)" "<= 1.0x plain QDialog, <= 150 ms" \
   "$(json "$work/host.json" "'%.0f ms against %.0f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"

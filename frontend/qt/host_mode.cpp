@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <iostream>
+#include <vector>
 
 #include "frontend/batch/no_window.h"
 #include "frontend/qt/form_window.h"
@@ -14,8 +17,12 @@ namespace {
 
 std::string g_programName;
 std::string g_folder;
+// Form_Load running beside Qt's start-up, until the QApplication exists.
+std::future<void>* g_loading = nullptr;
 
-// A failure to write the hand-off file goes to standard error too.
+// A failure to write the hand-off file goes to standard error too. While Qt
+// starts, Form_Load runs on a thread of its own: what it would show or end
+// waits until the QApplication exists (HoldUntilStarted, then Started).
 class HostPlatform : public QtPlatform {
  public:
   HostPlatform(const std::string& folder, const std::string& programName, std::ostream& err)
@@ -23,16 +30,45 @@ class HostPlatform : public QtPlatform {
 
   std::optional<std::string> ReplaceFile(const std::string& path, const std::string& bytes) override {
     auto failure = QtPlatform::ReplaceFile(path, bytes);
-    if (failure) err_ << programName_ << ": " << *failure << std::endl;
+    if (failure) Do([this, text = *failure] { err_ << programName_ << ": " << text << std::endl; });
     return failure;
+  }
+  void MessageBox(const std::string& title, const std::string& text) override {
+    Do([this, title, text] { QtPlatform::MessageBox(title, text); });
+  }
+  void Beep() override {
+    Do([this] { QtPlatform::Beep(); });
+  }
+  void EndProgram(toolkit::ExitStatus status) override {
+    Do([this, status] { QtPlatform::EndProgram(status); });
+  }
+
+  void HoldUntilStarted() { holding_ = true; }
+  // Does what was held, in order.
+  void Started() {
+    holding_ = false;
+    for (const auto& action : held_) action();
+    held_.clear();
   }
 
  private:
+  void Do(std::function<void()> action) {
+    if (holding_) {
+      held_.push_back(std::move(action));
+    } else {
+      action();
+    }
+  }
+
   std::string programName_;
   std::ostream& err_;
+  bool holding_ = false;
+  std::vector<std::function<void()>> held_;
 };
 
 [[noreturn]] void ExitWithoutDisplay() {
+  // Form_Load's own write of the cancel form ends before this one begins.
+  if (g_loading != nullptr) g_loading->wait();
   std::_Exit(static_cast<int>(
       batch::EndWithoutWindow(std::cerr, g_programName, g_folder, "no display to open the window on")));
 }
@@ -51,6 +87,15 @@ void NoDisplayGuard(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) ExitWithoutDisplay();
 }
 
+int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog) {
+  if (platform.ended()) return static_cast<int>(*platform.ended());
+  FormWindow window(dialog.form());
+  window.move(FormWindow::Pixels(dialog.form().left()), FormWindow::Pixels(dialog.form().top()));
+  platform.SetWindow(&window);
+  window.show();
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int ShowDialogWindow(const std::string& programName, const std::string& folder,
@@ -58,13 +103,7 @@ int ShowDialogWindow(const std::string& programName, const std::string& folder,
   HostPlatform platform(folder, programName, err);
   const auto dialog = makeDialog(platform);
   dialog->Form_Load();
-  if (platform.ended()) return static_cast<int>(*platform.ended());
-
-  FormWindow window(dialog->form());
-  window.move(FormWindow::Pixels(dialog->form().left()), FormWindow::Pixels(dialog->form().top()));
-  platform.SetWindow(&window);
-  window.show();
-  return QApplication::exec();
+  return ShowLoadedDialog(platform, *dialog);
 }
 
 int RunHost(int argc, char** argv, const std::string& programName, const std::string& folder,
@@ -73,11 +112,23 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   g_folder = folder;
   if (!DisplayNamed()) ExitWithoutDisplay();
 
+  HostPlatform platform(folder, programName, std::cerr);
+  const auto dialog = makeDialog(platform);
+  // Form_Load ends in writing the cancel form, flushed to the disk: that
+  // wait overlaps Qt's start-up instead of delaying the window, which is made
+  // only once the file holds the cancel form.
+  platform.HoldUntilStarted();
+  std::future<void> loading =
+      std::async(std::launch::async | std::launch::deferred, [&dialog] { dialog->Form_Load(); });
+  g_loading = &loading;
   QApplication::setApplicationName(QString::fromStdString(programName));
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  return ShowDialogWindow(programName, folder, makeDialog, std::cerr);
+  g_loading = nullptr;
+  loading.get();  // an exception of Form_Load's goes on from here
+  platform.Started();
+  return ShowLoadedDialog(platform, *dialog);
 }
 
 }  // namespace qtfrontend

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real quenta window as the host starts it: typed into and generated with
-# Enter; a second run closed with the window's close control.
+# Enter; a second run closed with the window's close control; a third on a
+# folder that does not exist.
 # Usage: quenta_window_test.sh PATH_TO_QUENTA
 source "$(dirname "$0")/window_lib.sh"
 QUENTA=$1
@@ -25,4 +26,16 @@ xdotool type --delay 20 'abc'
 close_window "$window"
 expect_status 0
 expect_file "$WORK/closed/coreargs.dat" 'CANCELLED=1\r\n'
+
+# A folder that does not exist: the box about the cancel form that cannot be
+# written shows once the window system is there, and no dialog window does.
+"$QUENTA" "$WORK/missing" 2>"$WORK/missing.err" &
+PROGRAM_PID=$!
+box=$(wait_window "quenta")
+xdotool search --onlyvisible --name "^Synchronous FIFO\$" >/dev/null 2>&1 && fail "the dialog window showed"
+xdotool windowfocus --sync "$box"
+xdotool key --delay 20 Return
+expect_status 3
+[ "$(grep -c "^quenta: .*$WORK/missing" "$WORK/missing.err")" = 1 ] || fail "standard error: $(cat "$WORK/missing.err")"
+[ ! -e "$WORK/missing" ] || fail "the missing folder was made"
 echo "passed"

@@ -1,5 +1,6 @@
 // The built memfile: a file converted to another format and back reads as
-// the same widths, depth, radix and values, and the exit statuses.
+// the same widths, depth, radix and values, a file that keeps growing is read
+// as it was when opened, and the exit statuses.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "tests/support/process_runner.h"
 
@@ -88,6 +91,73 @@ TEST_F(MemfileProcess, ConvertingThereAndBackKeepsWidthsDepthRadixAndValues) {
     const QJsonObject read = Checked(start);
     EXPECT_EQ(Checked(middle), read);
     EXPECT_EQ(Checked(back), read);
+  }
+}
+
+// A file in the vector keyword style converted to a classic coefficient file,
+// a memory initialization file and memory text, each back with --coe-style
+// vector, reads the same; the vector file written is in radix 16, eight
+// values a line.
+TEST_F(MemfileProcess, TheVectorStyleRoundTripsThroughEveryFormat) {
+  const QString start = Fixture("boot.coe",
+                                "; boot\nmemory_initialization_radix = 16;\nmemory_initialization_vector =\n"
+                                "00000000, 3c1d8000, 27bd0100,\n0c0000f2, 00000000;\n");
+  const QStringList fields = {"--data-width", "31", "--address-width", "4", "--depth", "16"};
+  const auto check = [&](const QString& path) {
+    const auto result = RunProgram("memfile", QStringList{"check", "--json"} + fields + QStringList{path});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    const auto lines = JsonLines(result.out);
+    EXPECT_EQ(lines.size(), 1u) << result.out;
+    QJsonObject object = lines.empty() ? QJsonObject() : lines[0];
+    object.remove("file");
+    return object;
+  };
+  const QJsonObject read = check(start);
+  EXPECT_EQ(read["values"].toArray().at(1).toString(), "3C1D8000");
+  for (const QString other : {"classic.coe", "table.mif", "words.mem"}) {
+    SCOPED_TRACE(other.toStdString());
+    const QString middle = PathOf(other);
+    const QString back = PathOf("back_" + other.section('.', 0, 0) + ".coe");
+    for (const auto& [in, out, style] : {std::tuple{start, middle, QString("classic")}, {middle, back, "vector"}}) {
+      const auto result =
+          RunProgram("memfile", QStringList{"convert", "--coe-style", style} + fields + QStringList{in, out});
+      EXPECT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_EQ(check(back), read);
+    QFile written(back);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              "memory_initialization_radix = 16;\nmemory_initialization_vector =\n"
+              "0, 3C1D8000, 27BD0100, C0000F2, 0, 0, 0, 0,\n0, 0, 0, 0, 0, 0, 0, 0;\n");
+  }
+}
+
+// Each reader reads a file as it was when opened, while another process keeps
+// making it longer (by a megabyte of NUL bytes at a time, which take no room
+// on the disk): the check ends, and says what the file held then.
+TEST_F(MemfileProcess, AFileThatKeepsGrowingIsReadAsItWasWhenOpened) {
+  struct Case {
+    QString name;
+    std::string bytes;  // ending in a comment that the NUL bytes lengthen
+    std::string said;   // after the file's name
+  };
+  const Case cases[] = {
+      {"grows.coe", "DEFAULT = 0;\nDATA = 1;\n; and then", ": ok (32 words of 8 bits, signed decimal)\n"},
+      {"grows.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n-- and then",
+       ": ok (16 words of 8 bits, hexadecimal)\n"},
+      {"grows.mem", "1 2 3\n// and then", ": ok (32 words of 8 bits, hexadecimal)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString path = Fixture(c.name, c.bytes);
+    QProcess grower;
+    grower.start("sh", {"-c", "while truncate -s +1M \"$0\"; do :; done", path});
+    ASSERT_TRUE(grower.waitForStarted());
+    const auto result = RunProgram("memfile", {"check", path});
+    grower.kill();
+    grower.waitForFinished();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, path.toStdString() + c.said);
   }
 }
 

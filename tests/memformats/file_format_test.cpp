@@ -52,8 +52,8 @@ TEST(FileFormat, FirmwareImagesAreInTheTableForMemfileAlone) {
   std::vector<std::string> all, dialogs;
   for (const auto& format : memformats::AllFormats()) all.emplace_back(format.name);
   for (const auto& format : memformats::Formats()) dialogs.emplace_back(format.name);
-  EXPECT_EQ(all, (std::vector<std::string>{"coe", "mif", "mem", "ihex", "srec", "bin"}));
-  EXPECT_EQ(dialogs, (std::vector<std::string>{"coe", "mif", "mem"}));
+  EXPECT_EQ(all, (std::vector<std::string>{"coe", "mif", "mem", "coevector", "ihex", "srec", "bin"}));
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"coe", "mif", "mem", "coevector"}));
   for (const auto& format : memformats::AllFormats()) {
     EXPECT_EQ(memformats::IsFirmwareImage(format), format.write == nullptr) << format.name;
     EXPECT_EQ(memformats::FormatCalled(format.name), &format);
