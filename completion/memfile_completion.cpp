@@ -29,14 +29,20 @@ ProgramCompletion MemfileCompletion() {
   batch::CommandLineParser parser;
   memfile::DefineOptions(parser);
   const Values memoryFiles{.kind = Values::Kind::MemoryFiles};
-  ProgramCompletion completion{.name = "memfile", .memoryFileExtensions = memformats::ExtensionsWithoutDots()};
-  for (const std::string& name : memfile::StandAloneOptions()) completion.options.push_back({{Spelling(name)}});
+  // memfile reads firmware images too.
+  ProgramCompletion completion{.name = "memfile",
+                               .memoryFileExtensions = memformats::ExtensionsWithoutDots(memformats::AllFormats())};
+  for (const auto& declaration : parser.Declarations()) {
+    if (!Contains(memfile::StandAloneOptions(), declaration.names.back())) continue;
+    Option option;
+    for (const std::string& name : declaration.names) option.spellings.push_back(Spelling(name));
+    completion.options.push_back(std::move(option));
+  }
   for (const memfile::CommandDefinition& definition : memfile::CommandDefinitions()) {
     Command command{.name = definition.name, .arguments = memoryFiles};
     for (const auto& declaration : parser.Declarations()) {
-      const std::string& name = declaration.names.front();
-      const auto owner = memfile::OwningCommand(name);
-      if (Contains(memfile::StandAloneOptions(), name) || (owner && *owner != definition.name)) continue;
+      const std::string& name = declaration.names.back();
+      if (Contains(memfile::StandAloneOptions(), name) || !memfile::TakesOption(definition, name)) continue;
       Option option{.spellings = {Spelling(name)}, .takesValue = !declaration.valueName.empty()};
       if (!declaration.choices.empty()) {
         option.values = {.kind = Values::Kind::Words, .words = declaration.choices};

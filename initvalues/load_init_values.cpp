@@ -31,7 +31,13 @@ void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std
 
 }  // namespace
 
-bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename) {
+std::optional<memread::MemoryImage> ReadByExtension(const memread::ReadContext& context,
+                                                    const memread::MessageSink& sink) {
+  return memformats::FormatToRead(context.path).read(context, sink);
+}
+
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
+                     const MemoryFileReader& read) {
   const auto& state = dialog.state;
   const memread::ReadContext context{
       .path = localFilename,
@@ -45,14 +51,14 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const auto image = memformats::FormatToRead(localFilename).read(context, [&](const toolkit::FileMessage& message) {
+  const auto image = read(context, [&](const toolkit::FileMessage& message) {
     dialog.platform.FileMessageBox(dialog.variant.AppTitle, message);
   });
   if (!image) return false;
   return ApplyMemoryImage(dialog, *image, localFilename);
 }
 
-void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const MemoryFileReader& read) {
   auto& state = dialog.state;
   try {
     const auto chosen = dialog.platform.ShowOpenFileDialog(CoeFileDialogSettings());
@@ -64,7 +70,7 @@ void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
     }
     // Remembered before the file is read, whatever the reader then decides.
     state.CoeFileName = path;
-    ParseMemCoeFile(dialog, path);
+    ParseMemCoeFile(dialog, path, read);
   } catch (const memread::ReadFailure& failure) {
     ReportFailure(dialog, failure.errorNumber, failure.what());
   } catch (const std::exception& failure) {

@@ -50,9 +50,9 @@ toolkit::FileFilter MemoryFilesFilter() {
   return {"Memory Files (" + patterns + ")", patterns};
 }
 
-std::vector<std::string> ExtensionsWithoutDots() {
+std::vector<std::string> ExtensionsWithoutDots(const std::vector<FileFormat>& formats) {
   std::vector<std::string> extensions;
-  for (const FileFormat& format : Formats()) {
+  for (const FileFormat& format : formats) {
     for (const std::string_view extension : format.extensions) {
       const std::string name(extension.substr(1));
       // Formats that share an extension (both styles of .coe file) name it once.

@@ -18,9 +18,9 @@ std::vector<toolkit::FileFilter> FileFilters();
 // One filter for the files of every format: "Memory Files (*.coe *.mif *.mem)".
 toolkit::FileFilter MemoryFilesFilter();
 
-// The extensions of every format without their dots, each once, in the
-// table's order: "coe", "mif", "mem".
-std::vector<std::string> ExtensionsWithoutDots();
+// The extensions of the formats without their dots, each once, in the
+// table's order: "coe", "mif", "mem" for the formats the dialogs read.
+std::vector<std::string> ExtensionsWithoutDots(const std::vector<FileFormat>& formats = Formats());
 
 // The extensions of the formats that pass `which` (every format when none is
 // given): ".coe, .mif or .mem".

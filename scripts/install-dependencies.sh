@@ -12,7 +12,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core librsvg2-bin)
 packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool python3-xlib groff-base
+  xvfb xdotool python3-xlib groff-base srecord
   dbus-x11 at-spi2-core python3-pyatspi
   locales
 )

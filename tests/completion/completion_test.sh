@@ -22,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 mkdir cores "my roms" -- -x
-touch rom.coe table.MIF text.mem notes.txt "my roms/a.coe"
+touch rom.coe table.MIF text.mem notes.txt image.HEX "my roms/a.coe"
 
 # expect "REPLY..." WORD...: completes the last WORD (the one the cursor is in)
 # on the command line of the WORDs; the replies, sorted, one a line, must be
@@ -63,7 +63,8 @@ expect "8${n}80" quenta --data-width 8
 expect "--depth=16$n--depth=112$n--depth=128$n--depth=144$n--depth=160$n--depth=176$n--depth=192" quenta --depth=1
 # A text to type: nothing to offer.
 expect "" quenta --name ""
-# Memory files and folders in any letter case; every file when no memory file matches.
+# Memory files of the formats the dialogs read and folders, in any letter case; every
+# file when no memory file matches.
 expect "-x${n}cores${n}my roms${n}rom.coe${n}table.MIF${n}text.mem" brelt --batch --coe ""
 expect "table.MIF${n}text.mem" brelt --load = t
 expect "notes.txt" clavo --load n
@@ -74,15 +75,18 @@ expect "-x" quenta --batch -- -
 expect "" quenta --batch --name f -- --n
 
 # memfile: a command first, then that command's options and memory files.
-expect "check${n}convert${n}show" memfile ""
-expect "--help$n--version" memfile -
-expect "--address-width$n--data-width$n--depth$n--json$n--program$n--strict" memfile check --
-expect "--address-width$n--data-width$n--depth$n--program" memfile show --
+expect "check${n}convert${n}diff${n}show" memfile ""
+expect "--help$n-v$n--version" memfile -
+expect "--address-width$n--data-width$n--depth$n--endian$n--from$n--json$n--offset$n--program$n--strict" memfile check --
+expect "--address-width$n--data-width$n--depth$n--endian$n--from$n--json$n--offset$n--program" memfile show --
 expect "--coe-style" memfile convert --c
 expect "classic${n}vector" memfile convert --coe-style ""
 expect "brelt${n}clavo${n}twinox" memfile convert --program ""
 expect "16" memfile check --address-width 4 --depth ""
-expect "-x${n}cores${n}my roms${n}rom.coe${n}table.MIF${n}text.mem" memfile show ""
+# memfile reads firmware images too.
+expect "-x${n}cores${n}image.HEX${n}my roms${n}rom.coe${n}table.MIF${n}text.mem" memfile show ""
+expect "big${n}little" memfile diff --endian ""
+expect "mem${n}mif" memfile convert --to m
 expect "rom.coe" memfile convert --depth 32 r
 
 [ "$failed" -eq 0 ] && echo "passed"
