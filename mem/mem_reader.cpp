@@ -17,8 +17,9 @@ std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& cont
                    " in dialog");
   } else {
     MemScanner scanner(*depth, refusal);
-    memread::StreamFile(context, scanner);  // closed before the message is shown
+    memread::StreamFile(context, scanner);  // closed before the messages are shown
     if (!refusal.refused()) {
+      refusal.Report(sink);
       memread::MemoryImage image;
       image.depth.text = std::to_string(*depth);
       image.radix = memread::MemoryImage::Radix::Hex;
@@ -27,7 +28,7 @@ std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& cont
       return image;
     }
   }
-  if (sink) sink(*refusal.message());
+  refusal.Report(sink);
   return std::nullopt;
 }
 

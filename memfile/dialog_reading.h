@@ -16,7 +16,8 @@ namespace memfile {
 
 struct FileReading {
   bool loaded = false;
-  // The boxes the dialog showed, each as a message about the file.
+  // The boxes the dialog showed, each as a message about the file, and
+  // every message of the reader (a warning about a file that loads among them).
   std::vector<toolkit::FileMessage> messages;
   memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
 };

@@ -175,8 +175,8 @@ TEST_F(LoadMemoryFiles, ARefusedFileShowsOneBoxNamingTheLineAndChangesNothing) {
   const Case cases[] = {
       {"beyond.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  16 : 1;\nEND;\n", 4,
        "address \"16\" is beyond the last address F (depth 16)"},
-      {"twice.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1;\n  [0..1] : 2;\nEND;\n", 5,
-       "address 0 is given twice (first on line 4)"},
+      {"entry.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1;\n  [0..1] 2;\nEND;\n", 5,
+       "unexpected \"2\" (expected \":\")"},
       {"width.mif", "WIDTH = 32;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n", 1,
        "illegal width \"32\" specified (legal range is 2 through 31 bits)"},
       {"depth.mif", "WIDTH = 8;\nDEPTH = 40;\nCONTENT BEGIN\nEND;\n", 2,
