@@ -11,8 +11,10 @@ namespace {
 toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& reading) {
   toolkit::SnapshotArray messages;
   for (const auto& message : reading.messages) {
-    messages.emplace_back(
-        toolkit::SnapshotObject{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}});
+    toolkit::SnapshotObject object{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}};
+    // A warning says so; an error, as every message once was, does not.
+    if (message.severity == toolkit::FileMessage::Severity::Warning) object.emplace_back("warning", true);
+    messages.emplace_back(std::move(object));
   }
   toolkit::SnapshotObject object = {{"file", path}, {"loaded", reading.loaded}, {"messages", messages}};
   if (!reading.loaded) return object;

@@ -7,8 +7,8 @@ namespace mif {
 void BinaryLines::Take(const MifToken& token) {
   if (!holds_) return;
   const std::string& word = token.text.Kept();
-  const bool alike = token.kind == MifToken::Kind::Word && !token.text.OverLong() &&
-                     memread::AllDigits(word, 2) && (count_ == 0 || word.size() == length_) && token.line != lastLine_;
+  const bool alike = token.kind == MifToken::Kind::Word && !token.text.OverLong() && memread::AllDigits(word, 2) &&
+                     (count_ == 0 || word.size() == length_) && token.line != lastLine_;
   if (!alike) {
     holds_ = false;
     values_.clear();

@@ -197,4 +197,30 @@ TEST_F(LoadMemoryFiles, ARefusedFileShowsOneBoxNamingTheLineAndChangesNothing) {
   }
 }
 
+// A file's errors come in one box, at most 20 of them; a file that loads with
+// warnings shows none.
+TEST_F(LoadMemoryFiles, EveryErrorOfAFileComesInOneBoxAndWarningsInNone) {
+  const auto good = Fixture("good.mif", kBinaryMif);
+  LoadThroughTheButton(good);
+  const auto before = Snapshot();
+  std::string words;
+  for (int i = 1; i <= 25; ++i) words += "G" + std::to_string(i) + "\n";
+  const auto path = Fixture("many.mem", words);
+  LoadThroughTheButton(path);
+  ASSERT_EQ(d.platform.boxes.size(), 1u);
+  std::string expected;
+  for (int i = 1; i <= 20; ++i) {
+    expected += "error on line " + std::to_string(i) + " of file " + path + "\nillegal value \"G" + std::to_string(i) +
+                "\" (must be hexadecimal)\n";
+  }
+  EXPECT_EQ(d.platform.boxes[0].text, expected + "... and 5 more");
+  d.state().CoeFileName = good;
+  EXPECT_EQ(Snapshot(), before) << "a refused file changes nothing";
+
+  d.platform.boxes.clear();
+  LoadThroughTheButton(Fixture("over.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n[0..F] : 3F;\n6 : F;\nEND;\n"));
+  EXPECT_TRUE(d.platform.boxes.empty());
+  EXPECT_EQ(Slots(8), (std::vector<std::string>{"3F", "3F", "3F", "3F", "3F", "3F", "F", "3F"}));
+}
+
 }  // namespace
