@@ -172,7 +172,7 @@ void MifParser::Dispatch(const MifToken& token) {
       return;
     case Expect::RangeClose:
       if (token.kind != Kind::CloseBracket) return Unexpected(token);
-      MarkRangeGiven();
+      MarkRangeGiven(token.line);
       expect_ = Expect::RangeColon;
       return;
     case Expect::FirstValue:
@@ -203,9 +203,8 @@ void MifParser::EndFile(long lastLine) {
     if (binaryLines_.holds()) return JudgeBinaryLines();
     // Not a memory initialization file at all, or one cut short before its contents: its first problem says which.
     if (!refusal_.refused()) {
-      refusal_.AtLine(lastLine, std::string("unexpected end of file (expected ") +
-                                    Expected(static_cast<int>(expect_ == Expect::Skip ? Expect::HeaderEnd : expect_)) +
-                                    ")");
+      refusal_.AtLine(lastLine,
+                      std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
     }
     const std::string notAMif = "no \"CONTENT BEGIN\": not a memory initialization file";
     const bool unknownFirst = refusal_.Messages().front().text.starts_with("unknown keyword ");
@@ -352,10 +351,10 @@ void MifParser::TakeValue(const MifToken& token) {
   ++next_;
 }
 
-void MifParser::MarkRangeGiven() {
+void MifParser::MarkRangeGiven(long line) {
   for (std::uint32_t address = first_; address <= last_; ++address) {
     NoteOverride(address);
-    givenOnLine_[address] = entryLine_;
+    givenOnLine_[address] = line;
   }
 }
 

@@ -77,7 +77,7 @@ class MifParser : public MifTokenSink {
   void TakeDepth(const MifToken& token);
   void TakeEntryStart(const MifToken& token);
   void TakeValue(const MifToken& token);
-  void MarkRangeGiven();
+  void MarkRangeGiven(long line);
   void FillRange();
   // The address a word gives, when it is one within the depth; else refuses.
   std::optional<std::uint32_t> Address(const MifToken& token);
