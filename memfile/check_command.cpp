@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "frontend/batch/json_writer.h"
 #include "memfile/commands.h"
+#include "memfile/load_warnings.h"
 #include "memfile/loaded_file.h"
 #include "rules/depth_lists.h"
 #include "rules/terminal_text.h"
@@ -32,33 +35,36 @@ toolkit::SnapshotValue JsonOf(const std::string& path, const FileReading& readin
   return object;
 }
 
-void PrintText(std::ostream& out, const std::string& path, const FileReading& reading) {
+void PrintText(std::ostream& out, const std::string& path, const FileReading& reading,
+               const std::vector<toolkit::FileMessage>& warnings) {
   PrintMessages(out, reading.messages);
   if (!reading.loaded) return;
   const std::string shownPath = rules::EscapeControlCharacters(path);
   out << shownPath << ": ok (" << Shape(reading.state) << ")\n";
-  const auto tooWide = TooWideAddresses(reading.state);
-  if (tooWide.empty()) return;
-  std::string text = std::to_string(tooWide.size()) + (tooWide.size() == 1 ? " value is" : " values are") +
-                     " too wide for the data width (Generate refuses them), at address";
-  for (std::size_t i = 0; i < tooWide.size(); ++i) text += (i == 0 ? " " : ", ") + std::to_string(tooWide[i]);
-  PrintMessages(out, {{.path = path, .text = text, .severity = toolkit::FileMessage::Severity::Warning}});
+  PrintMessages(out, warnings);
+}
+
+bool AnyWarning(const FileReading& reading, const std::vector<toolkit::FileMessage>& warnings) {
+  return !warnings.empty() || std::any_of(reading.messages.begin(), reading.messages.end(), [](const auto& message) {
+    return message.severity == toolkit::FileMessage::Severity::Warning;
+  });
 }
 
 }  // namespace
 
 int RunCheck(const CommandLine& line, std::ostream& out) {
-  bool allLoaded = true;
+  bool allPassed = true;
   for (const auto& path : line.files) {
     const FileReading reading = ReadThroughTheDialog(path, line.fields);
-    allLoaded = allLoaded && reading.loaded;
+    const auto warnings = LoadWarnings(path, reading);
+    allPassed = allPassed && reading.loaded && !(line.strict && AnyWarning(reading, warnings));
     if (line.json) {
       out << batch::ToJson(JsonOf(path, reading)) << '\n';
     } else {
-      PrintText(out, path, reading);
+      PrintText(out, path, reading, warnings);
     }
   }
-  return allLoaded ? 0 : 1;
+  return allPassed ? 0 : 1;
 }
 
 }  // namespace memfile

@@ -53,6 +53,22 @@ std::optional<WidthRange> RangeOf(const std::string& name) {
   return std::nullopt;
 }
 
+// Options of one command that its usage line does not show.
+struct CommandOption {
+  const char* name;
+  Command command;
+  const char* commandName;
+};
+constexpr CommandOption kCommandOptions[] = {{"strict", Command::Check, "check"},
+                                             {"coe-style", Command::Convert, "convert"}};
+
+const CommandOption* CommandOptionNamed(const std::string& name) {
+  for (const CommandOption& option : kCommandOptions) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
 bool IsFieldOption(const std::string& name) {
   return name == "program" || name == "address-width" || name == "depth" || name == "data-width";
 }
@@ -97,7 +113,12 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
       }
     }
   }
-  const bool isOption = Contains(command.ownOptions, name) || IsFieldOption(name);
+  const CommandOption* commandOption = CommandOptionNamed(name);
+  if (argument.kind != Argument::Kind::UnknownOption && commandOption != nullptr &&
+      commandOption->command != command.command) {
+    return "--" + name + " is an option of " + commandOption->commandName + " only";
+  }
+  const bool isOption = Contains(command.ownOptions, name) || IsFieldOption(name) || commandOption != nullptr;
   if (argument.kind == Argument::Kind::UnknownOption || !isOption) return "unknown option --" + name;
   switch (argument.kind) {
     case Argument::Kind::UnexpectedValue:
@@ -109,6 +130,17 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
   }
   if (name == "json") {
     line.json = true;
+    return "";
+  }
+  if (name == "strict") {
+    line.strict = true;
+    return "";
+  }
+  if (name == "coe-style") {
+    if (argument.value != "classic" && argument.value != "vector") {
+      return "--coe-style " + argument.value + ": give classic or vector";
+    }
+    line.coeStyle = argument.value == "vector" ? CoeStyle::Vector : CoeStyle::Classic;
     return "";
   }
   return TakeFieldOption(name, argument.value, line);
@@ -128,6 +160,9 @@ std::string CountProblem(const CommandLine& line) {
       if (count != 2) return "convert: give IN and OUT";
       if (!memformats::FormatNamedBy(line.files[1])) {
         return "convert: " + line.files[1] + ": OUT must end in " + memformats::ExtensionList();
+      }
+      if (line.coeStyle == CoeStyle::Vector && memformats::FormatNamedBy(line.files[1])->name != "coe") {
+        return "convert: " + line.files[1] + ": --coe-style vector writes a .coe OUT only";
       }
       break;
     case Command::Help:
@@ -177,6 +212,14 @@ const std::vector<std::string>& StandAloneOptions() {
 
 void DefineOptions(batch::CommandLineParser& parser) {
   parser.AddOption({"json"}, "check: one JSON object a line per file.");
+  parser.AddOption({"strict"},
+                   "check: a warning (values too wide for the data width, addresses given again, x or z digits, "
+                   "values past the depth) ends with status 1, as a file not loaded does.");
+  parser.AddOption({"coe-style"},
+                   "convert: the style of a .coe OUT: classic (the default), the keywords the dialogs read and "
+                   "write, or vector, memory_initialization_radix = 16 and memory_initialization_vector with eight "
+                   "values a line.",
+                   "STYLE");
   parser.AddOption({"program"},
                    "The dialog to read with: " + batch::ListedWith(ProgramNames(true), "or") +
                        "; the component name a file may not take is the program's name.",

@@ -49,9 +49,15 @@ struct DialogFields {
   std::optional<std::string> dataWidth;
 };
 
+// The style convert writes a .coe OUT in: the classic keywords the dialogs
+// write, or the memory_initialization_vector style.
+enum class CoeStyle { Classic, Vector };
+
 struct CommandLine {
   Command command = Command::Help;
   bool json = false;
+  bool strict = false;  // check: a warning ends with status 1
+  CoeStyle coeStyle = CoeStyle::Classic;
   DialogFields fields;
   std::vector<std::string> files;  // check: one or more; show: one; convert: IN and OUT
 };

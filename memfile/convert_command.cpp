@@ -24,6 +24,14 @@ std::optional<int> WriteRefused(const std::string& path) {
   return std::nullopt;
 }
 
+// The format OUT is written in: the one its extension names, a .coe OUT in
+// the style asked for.
+const memformats::FileFormat& FormatToWrite(const CommandLine& line) {
+  const memformats::FileFormat& named = *memformats::FormatNamedBy(line.files[1]);
+  if (line.coeStyle == CoeStyle::Vector && named.name == "coe") return *memformats::FormatCalled("coevector");
+  return named;
+}
+
 }  // namespace
 
 int RunConvert(const CommandLine& line, std::ostream& err) {
@@ -38,8 +46,7 @@ int RunConvert(const CommandLine& line, std::ostream& err) {
     return kNotWrittenStatus;
   }
   // The command line has checked that OUT's extension names a format.
-  const auto failure =
-      toolkit::ReplaceFileAtomically(outPath, memformats::FormatToRead(outPath).write(ImageOf(reading.state)));
+  const auto failure = toolkit::ReplaceFileAtomically(outPath, FormatToWrite(line).write(ImageOf(reading.state)));
   if (!failure) return 0;
   err << "memfile: " << shownPath << " could not be written: " << rules::EscapeControlCharacters(*failure) << '\n';
   return kNotWrittenStatus;

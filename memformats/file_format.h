@@ -30,6 +30,10 @@ struct Keeps {
   bool radix = false;  // decimal or hexadecimal, signed or not
 };
 
+// True when the file at the path is written in the format: how a format that
+// shares its extension with another tells its files apart.
+using Claim = bool (*)(const std::string& path);
+
 struct FileFormat {
   std::string_view name;                     // "mif": its folder, and how tools and tests name it
   std::vector<std::string_view> extensions;  // ".mif", matched in any letter case
@@ -38,16 +42,25 @@ struct FileFormat {
   Reader read;
   Writer write;
   Keeps keeps;
+  // None for a format its extension alone chooses. A format with a claim
+  // reads the files of an extension another format offers, only those it
+  // claims; the file dialog and the help texts name it through that one.
+  Claim claims = nullptr;
 };
 
 // Every format. The first is the dialogs' own, the coefficient file: every
 // file whose extension names no format is read as one.
 const std::vector<FileFormat>& Formats();
 
-// The format the path's extension names; none for another extension or none.
+// The format the path's extension names, the one without a claim; none for
+// another extension or none. It is the format a file of that name is written in.
 const FileFormat* FormatNamedBy(const std::string& path);
 
-// The format a file is read as: the one its extension names, else the first.
+// The format named by its name ("mif"); none for another name.
+const FileFormat* FormatCalled(std::string_view name);
+
+// The format a file is read as: one of its extension that claims the file,
+// else the one its extension names, else the first.
 const FileFormat& FormatToRead(const std::string& path);
 
 }  // namespace memformats

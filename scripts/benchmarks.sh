@@ -2,19 +2,20 @@
 # Measures the performance figures and prints them as one table (figure, goal,
 # measured), followed by the machine they were taken on:
 #   - the coefficient-file reader's throughput (Google Benchmark, bench/);
-#   - each reader against `wc -l` on the same warm 100 MB file (hyperfine
-#     medians, side by side): the coefficient-file reader alone for four shapes
-#     of file, and `memfile check` for two shapes each of .mif and .mem files;
+#   - each reader against `wc -l` on the same warm 100 MB file (medians, side
+#     by side: bench/side_by_side.py runs the two in turn each round): the
+#     coefficient-file reader alone for four shapes of file, and `memfile
+#     check` for two shapes each of .mif and .mem files;
 #   - `memfile check` over 1000 small files in one call beside `wc -l` over the
 #     same files;
 #   - peak memory of loading a small and a 1 GiB file (/usr/bin/time): the
 #     coefficient-file reader alone, brelt in batch mode, and `memfile check` of
 #     a .mif and a .mem file;
-#   - whole-process times with hyperfine (medians), each beside its peer: batch
-#     Generate beside srec_cat turning the same 256 values into a hex dump,
-#     --version beside a minimal QCoreApplication program (bench/), and host
-#     mode until the window is mapped under Xvfb beside brelt's form as a plain
-#     QDialog (bench/).
+#   - whole-process times (medians), each beside its peer: with hyperfine,
+#     batch Generate beside srec_cat turning the same 256 values into a hex
+#     dump and --version beside a minimal QCoreApplication program (bench/);
+#     side by side, host mode until the window is mapped under Xvfb beside
+#     brelt's form as a plain QDialog (bench/).
 # Builds into build-bench/ (RelWithDebInfo) and installs what is missing.
 # Takes a few minutes; the 1 GiB files live in a temporary folder, removed at the end.
 set -euo pipefail
@@ -83,8 +84,7 @@ yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
 against_wc() {  # FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
   local file=$work/$1 label=$2 export=$work/$1.json
   shift 2
-  hyperfine --shell=none --ignore-failure --runs 20 --warmup 3 --export-json "$export" \
-    "wc -l $file" "$* $file" >/dev/null
+  bench/side_by_side.py 20 3 "$export" "wc -l $file" "$* $file"
   row "$label" "<= 1.5x wc -l" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
@@ -116,8 +116,7 @@ for i in $(seq 1000); do
   cp "$source_file" "$work/small/$i.$extension"
   files+=("$work/small/$i.$extension")
 done
-hyperfine --shell=none --runs 20 --warmup 3 --export-json "$work/small.json" \
-  "wc -l ${files[*]}" "$memfile check ${mem_fields[*]} ${files[*]}" >/dev/null
+bench/side_by_side.py 20 3 "$work/small.json" "wc -l ${files[*]}" "$memfile check ${mem_fields[*]} ${files[*]}"
 row "memfile check over 1000 small files (.coe, .mif, .mem) in one call, medians of 20" "<= 3x wc -l" \
   "$(json "$work/small.json" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
@@ -178,10 +177,11 @@ side_by_side version "brelt --version (medians of 100)" "<= 1.5x minimal QCoreAp
 source tests/e2e/private_display.sh
 start_private_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -p "$work/host"
-hyperfine --runs 20 --warmup 2 --export-json "$work/host.json" \
-  "bench/time_to_window.sh build-bench/bench/plain_dialog 'Registered ROM' $work/host" \
-  "bench/time_to_window.sh $brelt 'Registered ROM' $work/host" >/dev/null
-row "brelt host mode until the window is mapped, Xvfb (medians of 20)" "<= 1.0x plain QDialog, <= 150 ms" \
+# The caption is a pattern: "." stands for its blank, as side_by_side.py splits commands at blanks.
+bench/side_by_side.py 30 2 "$work/host.json" \
+  "bench/time_to_window.sh build-bench/bench/plain_dialog Registered.ROM $work/host" \
+  "bench/time_to_window.sh $brelt Registered.ROM $work/host"
+row "brelt host mode until the window is mapped, Xvfb (medians of 30)" "<= 1.0x plain QDialog, <= 150 ms" \
   "$(json "$work/host.json" "'%.0f ms against %.0f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"

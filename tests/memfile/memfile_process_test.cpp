@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "tests/support/process_runner.h"
 
@@ -89,6 +90,44 @@ TEST_F(MemfileProcess, ConvertingThereAndBackKeepsWidthsDepthRadixAndValues) {
     const QJsonObject read = Checked(start);
     EXPECT_EQ(Checked(middle), read);
     EXPECT_EQ(Checked(back), read);
+  }
+}
+
+// A file in the vector keyword style converted to a classic coefficient file,
+// a memory initialization file and memory text, each back with --coe-style
+// vector, reads the same; the vector file written is in radix 16, eight
+// values a line.
+TEST_F(MemfileProcess, TheVectorStyleRoundTripsThroughEveryFormat) {
+  const QString start = Fixture("boot.coe",
+                                "; boot\nmemory_initialization_radix = 16;\nmemory_initialization_vector =\n"
+                                "00000000, 3c1d8000, 27bd0100,\n0c0000f2, 00000000;\n");
+  const QStringList fields = {"--data-width", "31", "--address-width", "4", "--depth", "16"};
+  const auto check = [&](const QString& path) {
+    const auto result = RunProgram("memfile", QStringList{"check", "--json"} + fields + QStringList{path});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    const auto lines = JsonLines(result.out);
+    EXPECT_EQ(lines.size(), 1u) << result.out;
+    QJsonObject object = lines.empty() ? QJsonObject() : lines[0];
+    object.remove("file");
+    return object;
+  };
+  const QJsonObject read = check(start);
+  EXPECT_EQ(read["values"].toArray().at(1).toString(), "3C1D8000");
+  for (const QString other : {"classic.coe", "table.mif", "words.mem"}) {
+    SCOPED_TRACE(other.toStdString());
+    const QString middle = PathOf(other);
+    const QString back = PathOf("back_" + other.section('.', 0, 0) + ".coe");
+    for (const auto& [in, out, style] : {std::tuple{start, middle, QString("classic")}, {middle, back, "vector"}}) {
+      const auto result =
+          RunProgram("memfile", QStringList{"convert", "--coe-style", style} + fields + QStringList{in, out});
+      EXPECT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_EQ(check(back), read);
+    QFile written(back);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              "memory_initialization_radix = 16;\nmemory_initialization_vector =\n"
+              "0, 3C1D8000, 27BD0100, C0000F2, 0, 0, 0, 0,\n0, 0, 0, 0, 0, 0, 0, 0;\n");
   }
 }
 

@@ -246,6 +246,92 @@ TEST_F(Memfile, ControlCharactersInTextOutputAreEscaped) {
       "memfile: convert: " + PathOf("out\\x1B.txt") + ": OUT must end in .coe, .mif or .mem\nTry 'memfile --help'.\n");
 }
 
+// A file in the vector keyword style is checked, shown and converted like
+// any other; a classic one that is not in that style stays the classic reader's.
+TEST_F(Memfile, TheVectorKeywordStyleIsReadByItsOwnReader) {
+  const auto vector = Fixture("boot.coe",
+                              "; boot\nMEMORY_INITIALIZATION_RADIX = 16;\nmemory_initialization_vector =\n"
+                              "ff, 3, 100;\n");
+  EXPECT_EQ(Run({"check", vector}).out,
+            vector + ": ok (32 words of 8 bits, hexadecimal)\n" + vector +
+                ": warning: 1 value is too wide for the data width (Generate refuses them), at address 2\n");
+  const auto unknown = Fixture("unknown.coe", "memory_initialization_radix = 16;\ndepth = 16;\n");
+  EXPECT_EQ(Run({"check", unknown}).out, unknown + ":2: unknown keyword \"depth\"\n");
+  const auto tooMany = Fixture("many.coe", "memory_initialization_vector = 1 2 3 4 5;\n");
+  const auto few = Run({"check", "--address-width", "2", tooMany});
+  EXPECT_NE(few.status, 0);
+  EXPECT_EQ(Run({"check", "--address-width", "4", "--depth", "16", tooMany}).status, 0);
+
+  const auto out = PathOf("out.coe");
+  ASSERT_EQ(Run({"convert", "--coe-style", "vector", vector, out}).status, 0);
+  std::ifstream written(out);
+  const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("memory_initialization_radix = 16;\nmemory_initialization_vector =\nFF, 3, 100, 0, 0, 0,", 0),
+            0u)
+      << text;
+  ASSERT_EQ(Run({"convert", vector, out}).status, 0);
+  EXPECT_EQ(Run({"show", out}).out, Run({"show", vector}).out.replace(0, vector.size(), out));
+}
+
+// --strict: every warning fails the check, and addresses come as hexadecimal runs.
+TEST_F(Memfile, StrictChecksEndWithStatusOneOnAnyWarning) {
+  std::string wide = "memory_initialization_vector =";
+  for (int i = 0; i < 32; ++i) wide += (i == 0 ? " " : ", ") + std::string(i >= 16 && i != 31 && i != 18 ? "300" : "1");
+  const auto widths = Fixture("wide.coe", wide + ";\n");
+  // Sixteen values past a depth of 16 and no DEFAULT: the first sixteen load.
+  std::string classic = "ADDRESSWIDTH = 4;\nDEPTH = 16;\nRADIX = 16;\nDATA = ";
+  for (int i = 0; i < 32; ++i) classic += (i == 0 ? "" : ", ") + std::to_string(i % 10);
+  const auto past = Fixture("past.coe", classic + ";\n");
+  const auto clean = Fixture("clean.coe", "memory_initialization_vector = 1, 2;\n");
+  struct Case {
+    std::string file;
+    std::string warning;  // "" for none
+  };
+  const Case cases[] = {
+      {widths,
+       "14 values are too wide for the data width (Generate refuses them), at address 10\xE2\x80\x93"
+       "11, "
+       "13\xE2\x80\x93"
+       "1E"},
+      {past, "the values from address 10 on lie past the depth 16 and are not loaded"},
+      {clean, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto loose = Run({"check", c.file});
+    const auto strict = Run({"check", "--strict", c.file});
+    EXPECT_EQ(loose.status, 0);
+    EXPECT_EQ(strict.status, c.warning.empty() ? 0 : 1);
+    EXPECT_EQ(strict.out, loose.out);
+    EXPECT_EQ(loose.out.find(": warning: ") != std::string::npos, !c.warning.empty());
+    if (!c.warning.empty()) {
+      EXPECT_NE(loose.out.find(c.file + ": warning: " + c.warning + "\n"), std::string::npos) << loose.out;
+    }
+  }
+}
+
+TEST(MemfileCommandLine, StrictAndCoeStyleBelongToTheirCommands) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{"show", "--strict", "a.coe"}, "--strict is an option of check only"},
+      {{"check", "--coe-style", "vector", "a.coe"}, "--coe-style is an option of convert only"},
+      {{"check", "--strict=1", "a.coe"}, "--strict takes no value"},
+      {{"convert", "--coe-style", "new", "a.coe", "b.coe"}, "--coe-style new: give classic or vector"},
+      {{"convert", "a.coe", "b.coe", "--coe-style"}, "--coe-style needs a value"},
+      {{"convert", "--coe-style=vector", "a.coe", "b.mif"},
+       "convert: b.mif: --coe-style vector writes a .coe OUT only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    std::ostringstream out, err;
+    EXPECT_EQ(memfile::Run(c.arguments, out, err), 2);
+    EXPECT_EQ(err.str(), "memfile: " + c.problem + "\nTry 'memfile --help'.\n");
+  }
+}
+
 TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "no command given; the commands are check, show and convert"},
