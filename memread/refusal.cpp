@@ -35,11 +35,10 @@ void Refusal::Add(toolkit::FileMessage message) {
 }
 
 void Refusal::KeepFirstError(const std::string* wholeFileText) {
-  std::vector<toolkit::FileMessage> messages = Messages();
-  const auto first = std::find_if(messages.begin(), messages.end(), [](const toolkit::FileMessage& message) {
+  const auto first = std::find_if(messages_.begin(), messages_.end(), [](const toolkit::FileMessage& message) {
     return message.severity == toolkit::FileMessage::Severity::Error;
   });
-  if (first == messages.end()) return;
+  if (first == messages_.end()) return;
   toolkit::FileMessage kept = *first;
   if (wholeFileText) kept = {.path = path_, .text = *wholeFileText};
   messages_ = {kept};

@@ -44,7 +44,8 @@ class Refusal {
     messages_.clear();
     errors_ = 0;
   }
-  // Drops every message but the first error, which, when given, gets the new text as a message about the whole file.
+  // Drops every message but the first error found, which, when given, gets
+  // the new text as a message about the whole file.
   void KeepFirstError(const std::string* wholeFileText);
 
   // Every message, in line order; those about the whole file first.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "memread/address_runs.h"
+#include "memread/dialog_depth.h"
 #include "memread/digits.h"
 #include "memread/file_text.h"
 #include "rules/depth_lists.h"
@@ -473,11 +474,8 @@ void MifParser::JudgeBinaryLines() {
       rules::AddressWidthForDepth(count, context_.minAddressWidth, context_.maxAddressWidth)) {
     return;
   }
-  const auto depth = memread::DigitsValue(context_.depth, 10);
-  if (!depth || *depth == 0 || *depth > 256) {
-    refusal_.OfFile("no depth in file and illegal depth " + memread::Quoted(memread::FileText(context_.depth)) +
-                    " in dialog");
-  } else if (static_cast<std::uint32_t>(count) > *depth) {
+  const auto depth = memread::DialogDepth(context_, refusal_);
+  if (depth && static_cast<std::uint32_t>(count) > *depth) {
     refusal_.OfFile(std::to_string(count) + " binary words, more than the depth " + std::to_string(*depth));
   }
 }

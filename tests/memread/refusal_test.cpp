@@ -40,11 +40,11 @@ TEST(Refusal, KeepsEveryProblemInLineOrderWithTheFileWideFirst) {
 TEST(Refusal, KeepingTheFirstErrorDropsTheRestAndMayRenameIt) {
   memread::Refusal refusal("a.mif");
   refusal.WarningAtLine(1, "overridden");
-  refusal.AtLine(5, "later");
-  refusal.AtLine(2, "first");
+  refusal.AtLine(5, "first");
+  refusal.AtLine(2, "found later");
   refusal.KeepFirstError(nullptr);
   EXPECT_EQ(refusal.Messages(),
-            (std::vector<FileMessage>{{.path = "a.mif", .line = 2, .text = "first", .boxNamesLine = true}}));
+            (std::vector<FileMessage>{{.path = "a.mif", .line = 5, .text = "first", .boxNamesLine = true}}));
   const std::string whole = "not that kind of file";
   refusal.KeepFirstError(&whole);
   EXPECT_EQ(refusal.Messages(), (std::vector<FileMessage>{{.path = "a.mif", .text = whole}}));
