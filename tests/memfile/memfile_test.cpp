@@ -178,6 +178,10 @@ TEST_F(Memfile, EveryProblemAndWarningIsPrintedOnItsLine) {
   EXPECT_EQ(loaded.status, 0);
   EXPECT_EQ(loaded.out, overridden + ":6: warning: address 6 is given again: the value of line 5 is overridden\n" +
                             overridden + ": ok (16 words of 9 bits, signed decimal)\n");
+  const auto fourState = Fixture("four.mem", "1x\n");
+  EXPECT_EQ(Run({"check", fourState}).status, 0);
+  EXPECT_EQ(Run({"check", "--strict", overridden}).status, 1) << "a reader's warning fails a strict check";
+  EXPECT_EQ(Run({"check", "--strict", fourState}).status, 1);
   const auto json = Run({"check", "--json", overridden});
   EXPECT_NE(json.out.find("\"messages\": [{\"line\": 6, \"text\": \"address 6 is given again: the value of line 5 is "
                           "overridden\", \"warning\": true}]"),
