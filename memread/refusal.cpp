@@ -34,11 +34,16 @@ void Refusal::Add(toolkit::FileMessage message) {
   }
 }
 
-void Refusal::KeepFirstError(const std::string* wholeFileText) {
+const toolkit::FileMessage* Refusal::FirstError() const {
   const auto first = std::find_if(messages_.begin(), messages_.end(), [](const toolkit::FileMessage& message) {
     return message.severity == toolkit::FileMessage::Severity::Error;
   });
-  if (first == messages_.end()) return;
+  return first == messages_.end() ? nullptr : &*first;
+}
+
+void Refusal::KeepFirstError(const std::string* wholeFileText) {
+  const toolkit::FileMessage* first = FirstError();
+  if (first == nullptr) return;
   toolkit::FileMessage kept = *first;
   if (wholeFileText) kept = {.path = path_, .text = *wholeFileText};
   messages_ = {kept};

@@ -37,6 +37,8 @@ class Refusal {
   void Stop() { stopped_ = true; }
 
   bool refused() const { return errors_ > 0; }
+  // The first error found; nullptr for none.
+  const toolkit::FileMessage* FirstError() const;
   bool stopped() const { return stopped_; }
 
   // Drops every message: the file turned out to be of another kind.

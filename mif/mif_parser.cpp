@@ -208,7 +208,7 @@ void MifParser::EndFile(long lastLine) {
                       std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
     }
     const std::string notAMif = "no \"CONTENT BEGIN\": not a memory initialization file";
-    const bool unknownFirst = refusal_.Messages().front().text.starts_with("unknown keyword ");
+    const bool unknownFirst = refusal_.FirstError()->text.starts_with("unknown keyword ");
     return refusal_.KeepFirstError(unknownFirst ? &notAMif : nullptr);
   }
   // Past a problem the rest of the file was passed over: the problem is reported.
@@ -328,14 +328,15 @@ void MifParser::TakeEntryStart(const MifToken& token) {
 }
 
 void MifParser::TakeValue(const MifToken& token) {
-  const auto value = Value(token);
-  if (!value) return;
+  // A value refused still takes its place, so that the values after it go
+  // where the file puts them and are judged there.
+  const std::string value = Value(token).value_or("0");
   if (isRange_) {
     if (rangeValues_.size() > last_ - first_) {
       return Fail(token,
                   "more values than the " + std::to_string(last_ - first_ + 1) + " addresses of range " + RangeText());
     }
-    rangeValues_.push_back(*value);
+    rangeValues_.push_back(value);
     return;
   }
   if (next_ >= depth_) {
@@ -347,7 +348,7 @@ void MifParser::TakeValue(const MifToken& token) {
     return;
   }
   NoteOverride(next_);
-  values_[next_] = *value;
+  values_[next_] = value;
   givenOnLine_[next_] = token.line;
   ++next_;
 }
