@@ -24,6 +24,13 @@ void Refusal::Add(toolkit::FileMessage message) {
   if (stopped_) return;
   const bool error = message.severity == toolkit::FileMessage::Severity::Error;
   const long line = message.line;
+  if (!error && ++warnings_ > kMostWarnings) {
+    if (warnings_ == kMostWarnings + 1) {
+      message.text = "more warnings: only the first " + std::to_string(kMostWarnings) + " are given";
+      messages_.push_back(std::move(message));
+    }
+    return;
+  }
   messages_.push_back(std::move(message));
   if (error && ++errors_ == kMostErrors) {
     messages_.push_back({.path = path_,

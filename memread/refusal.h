@@ -16,8 +16,10 @@ namespace memread {
 class Refusal {
  public:
   // Reading stops at this many errors, with one more saying so: a file of
-  // garbage is not worth a message per word.
+  // garbage is not worth a message per word. Warnings past as many are
+  // dropped, with one more saying so; the file still loads.
   static constexpr std::size_t kMostErrors = 1000;
+  static constexpr std::size_t kMostWarnings = 1000;
 
   explicit Refusal(std::string path) : path_(std::move(path)) {}
 
@@ -61,6 +63,7 @@ class Refusal {
   std::string path_;
   std::vector<toolkit::FileMessage> messages_;
   std::size_t errors_ = 0;
+  std::size_t warnings_ = 0;
   bool stopped_ = false;
 };
 

@@ -70,4 +70,15 @@ TEST(Refusal, ReadingStopsAtAWordTooLongAndAtTooManyErrors) {
   EXPECT_EQ(messages.back().text, "1000 problems: reading stops here");
 }
 
+TEST(Refusal, WarningsPastTheLimitAreDroppedWithOneSayingSo) {
+  memread::Refusal refusal("v.mif");
+  for (long line = 1; line <= 5000; ++line) refusal.WarningAtLine(line, "overridden");
+  const auto messages = refusal.Messages();
+  ASSERT_EQ(messages.size(), memread::Refusal::kMostWarnings + 1);
+  EXPECT_EQ(messages.back().line, 1001);
+  EXPECT_EQ(messages.back().text, "more warnings: only the first 1000 are given");
+  EXPECT_FALSE(refusal.refused());
+  EXPECT_FALSE(refusal.stopped());
+}
+
 }  // namespace
