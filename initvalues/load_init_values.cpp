@@ -30,7 +30,13 @@ void ReportFailure(memorymodel::MemoryDialogModel& dialog, int number, const std
 
 }  // namespace
 
-bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename) {
+std::optional<memread::MemoryImage> ReadByExtension(const memread::ReadContext& context,
+                                                    const memread::MessageSink& sink) {
+  return memformats::FormatToRead(context.path).read(context, sink);
+}
+
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
+                     const MemoryFileReader& read) {
   const auto& state = dialog.state;
   const memread::ReadContext context{
       .path = localFilename,
@@ -44,12 +50,11 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
-  const memformats::FileFormat& format = memformats::FormatToRead(localFilename);
   // The dialogs' own format shows a box for each message, as it always has;
   // the others show all their messages in one box once the file is read.
-  const bool boxEach = &format == &memformats::Formats().front();
+  const bool boxEach = &memformats::FormatToRead(localFilename) == &memformats::Formats().front();
   std::vector<toolkit::FileMessage> messages;
-  const auto image = format.read(context, [&](const toolkit::FileMessage& message) {
+  const auto image = read(context, [&](const toolkit::FileMessage& message) {
     if (boxEach) {
       dialog.platform.FileMessages(dialog.variant.AppTitle, {message});
     } else {
@@ -61,7 +66,7 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
   return ApplyMemoryImage(dialog, *image, localFilename);
 }
 
-void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const MemoryFileReader& read) {
   auto& state = dialog.state;
   try {
     const auto chosen = dialog.platform.ShowOpenFileDialog(CoeFileDialogSettings());
@@ -73,7 +78,7 @@ void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog) {
     }
     // Remembered before the file is read, whatever the reader then decides.
     state.CoeFileName = path;
-    ParseMemCoeFile(dialog, path);
+    ParseMemCoeFile(dialog, path, read);
   } catch (const memread::ReadFailure& failure) {
     ReportFailure(dialog, failure.errorNumber, failure.what());
   } catch (const std::exception& failure) {

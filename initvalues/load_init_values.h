@@ -3,11 +3,25 @@
 // chooses carries it into the dialog when it is clean.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "memorymodel/memory_dialog_model.h"
+#include "memread/memory_image.h"
+#include "memread/message_sink.h"
+#include "memread/read_context.h"
 
 namespace initvalues {
+
+// What reads a memory file for the dialog: the dialogs' own reader,
+// ReadByExtension, or one memfile gives.
+using MemoryFileReader =
+    std::function<std::optional<memread::MemoryImage>(const memread::ReadContext&, const memread::MessageSink&)>;
+
+// Reads the file as the format its extension chooses (memformats::FormatToRead).
+std::optional<memread::MemoryImage> ReadByExtension(const memread::ReadContext& context,
+                                                    const memread::MessageSink& sink);
 
 // Shows the file-open dialog; a cancelled dialog or an empty name does
 // nothing, a missing file is reported, any other path is remembered in
@@ -15,11 +29,12 @@ namespace initvalues {
 // box. CoeFileName is set before the file is read, so after a file that is
 // rejected or cannot be read it names that file, not the one whose values
 // stay loaded.
-void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog);
+void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const MemoryFileReader& read = ReadByExtension);
 
-// Reads the file as the format its extension chooses
-// (memformats::FormatToRead) and, when nothing failed, applies it to the
-// dialog. Returns whether it was applied. Throws what the reader throws.
-bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename);
+// Reads the file with the reader given, by default as the format its
+// extension chooses, and, when nothing failed, applies it to the dialog.
+// Returns whether it was applied. Throws what the reader throws.
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
+                     const MemoryFileReader& read = ReadByExtension);
 
 }  // namespace initvalues

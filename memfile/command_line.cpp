@@ -5,6 +5,7 @@
 #include "frontend/batch/help_layout.h"
 #include "memformats/file_format.h"
 #include "memformats/format_texts.h"
+#include "memread/digits.h"
 
 namespace memfile {
 
@@ -99,6 +100,73 @@ std::string TakeFieldOption(const std::string& name, const std::string& value, C
   return "";
 }
 
+bool IsFileOption(const std::string& name) {
+  return name == "from" || name == "to" || name == "endian" || name == "offset";
+}
+
+// The formats users name, by --from or --to or an extension: a format with a
+// claim goes by the name of the one whose extension it shares.
+std::vector<const memformats::FileFormat*> OfferedFormats() {
+  std::vector<const memformats::FileFormat*> formats;
+  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+    if (format.claims == nullptr) formats.push_back(&format);
+  }
+  return formats;
+}
+
+std::string FormatNameList() {
+  std::vector<std::string> names;
+  for (const memformats::FileFormat* format : OfferedFormats()) names.emplace_back(format->name);
+  return batch::ListedWith(names, "or");
+}
+
+// The extensions of the offered formats that pass `which` (every one when
+// none is given): ".coe, ..., .bin".
+std::string AnyExtensionList(bool (*which)(const memformats::FileFormat&) = nullptr) {
+  std::vector<std::string> extensions;
+  for (const memformats::FileFormat* offered : OfferedFormats()) {
+    const memformats::FileFormat& format = *offered;
+    if (which != nullptr && !which(format)) continue;
+    for (const std::string_view extension : format.extensions) extensions.emplace_back(extension);
+  }
+  return batch::ListedWith(extensions, "or");
+}
+
+// A byte address in decimal, or in hexadecimal after "0x"; none past 0xFFFFFFFF.
+std::optional<std::uint32_t> ByteAddress(const std::string& text) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string digits = hex ? text.substr(2) : text;
+  const int base = hex ? 16 : 10;
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const int digit = memread::DigitValue(c, base);
+    if (digit < 0) return std::nullopt;
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFF) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// Takes --from, --to, --endian or --offset; returns a problem, or "" when it was taken.
+std::string TakeFileOption(const std::string& name, const std::string& value, CommandLine& line) {
+  if (name == "from" || name == "to") {
+    const auto format = memformats::FormatCalled(value);
+    if (format == nullptr || format->claims != nullptr) return "--" + name + " " + value + ": give " + FormatNameList();
+    (name == "from" ? line.choices.format : line.to) = format;
+    return "";
+  }
+  if (name == "endian") {
+    if (value != "big" && value != "little") return "--endian " + value + ": give big or little";
+    line.choices.layout.littleEndian = value == "little";
+    return "";
+  }
+  const auto offset = ByteAddress(value);
+  if (!offset) return "--offset " + value + ": give a byte address, decimal or 0x hexadecimal, at most 0xFFFFFFFF";
+  line.choices.layout.offset = *offset;
+  return "";
+}
+
 // Takes one argument after the command; returns a problem, or "" when it was taken.
 std::string Take(const Argument& argument, const CommandDefinition& command, CommandLine& line) {
   if (argument.kind == Argument::Kind::Positional) {
@@ -106,19 +174,20 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
     return "";
   }
   const std::string& name = argument.name;
-  if (argument.kind != Argument::Kind::UnknownOption) {
+  if (argument.kind != Argument::Kind::UnknownOption && !Contains(command.ownOptions, name)) {
+    std::vector<std::string> owners;
     for (const CommandDefinition& owner : CommandDefinitions()) {
-      if (Contains(owner.ownOptions, name) && !Contains(command.ownOptions, name)) {
-        return "--" + name + " is an option of " + owner.name + " only";
-      }
+      if (Contains(owner.ownOptions, name)) owners.push_back(owner.name);
     }
+    if (!owners.empty()) return "--" + name + " is an option of " + batch::ListedWith(owners, "and") + " only";
   }
   const CommandOption* commandOption = CommandOptionNamed(name);
   if (argument.kind != Argument::Kind::UnknownOption && commandOption != nullptr &&
       commandOption->command != command.command) {
     return "--" + name + " is an option of " + commandOption->commandName + " only";
   }
-  const bool isOption = Contains(command.ownOptions, name) || IsFieldOption(name) || commandOption != nullptr;
+  const bool isOption =
+      Contains(command.ownOptions, name) || IsFieldOption(name) || IsFileOption(name) || commandOption != nullptr;
   if (argument.kind == Argument::Kind::UnknownOption || !isOption) return "unknown option --" + name;
   switch (argument.kind) {
     case Argument::Kind::UnexpectedValue:
@@ -132,6 +201,7 @@ std::string Take(const Argument& argument, const CommandDefinition& command, Com
     line.json = true;
     return "";
   }
+  if (IsFileOption(name)) return TakeFileOption(name, argument.value, line);
   if (name == "strict") {
     line.strict = true;
     return "";
@@ -158,16 +228,25 @@ std::string CountProblem(const CommandLine& line) {
       break;
     case Command::Convert:
       if (count != 2) return "convert: give IN and OUT";
-      if (!memformats::FormatNamedBy(line.files[1])) {
-        return "convert: " + line.files[1] + ": OUT must end in " + memformats::ExtensionList();
+      if (line.files[1] == kStandardStream && !line.to) return "convert: - as OUT (standard output) needs --to FORMAT";
+      if (!line.to && !memformats::AnyFormatNamedBy(line.files[1])) {
+        return "convert: " + line.files[1] + ": OUT must end in " + AnyExtensionList() +
+               ", or --to must name its format";
       }
-      if (line.coeStyle == CoeStyle::Vector && memformats::FormatNamedBy(line.files[1])->name != "coe") {
+      if (line.coeStyle == CoeStyle::Vector &&
+          (line.to != nullptr ? line.to : memformats::AnyFormatNamedBy(line.files[1]))->name != "coe") {
         return "convert: " + line.files[1] + ": --coe-style vector writes a .coe OUT only";
       }
+      return "";
+    case Command::Diff:
+      if (count != 2) return "diff: give A and B";
       break;
     case Command::Help:
     case Command::Version:
       break;
+  }
+  if (std::count(line.files.begin(), line.files.end(), kStandardStream) > 1) {
+    return "- (standard input) may stand for one FILE only";
   }
   return "";
 }
@@ -192,15 +271,23 @@ const std::vector<CommandDefinition>& CommandDefinitions() {
       {"show",
        Command::Show,
        "FILE",
-       {},
+       {"json"},
        "Prints FILE's values: address in decimal and hexadecimal, the value as the dialog holds it, its unsigned "
        "decimal value, and * where it is too wide for the data width."},
       {"convert",
        Command::Convert,
        "IN OUT",
-       {},
+       {"to"},
        "Writes IN's contents to OUT in the format OUT's extension names (" + memformats::ExtensionList() +
-           "), replacing OUT whole or not at all."},
+           "), replacing OUT whole or not at all. A firmware image's extension names its format too (" +
+           AnyExtensionList(memformats::IsFirmwareImage) +
+           "), --to FORMAT names one whatever the extension, and - as OUT is standard output."},
+      {"diff",
+       Command::Diff,
+       "A B",
+       {"json"},
+       "Compares A and B value by value, as unsigned numbers, and lists ADDR: A-value B-value for the first 20 "
+       "differences (each value as its file holds it), then how many more there are."},
   };
   return commands;
 }
@@ -211,7 +298,7 @@ const std::vector<std::string>& StandAloneOptions() {
 }
 
 void DefineOptions(batch::CommandLineParser& parser) {
-  parser.AddOption({"json"}, "check: one JSON object a line per file.");
+  parser.AddOption({"json"}, "check: one JSON object a line per file; show and diff: one JSON object.");
   parser.AddOption({"strict"},
                    "check: a warning (values too wide for the data width, addresses given again, x or z digits, "
                    "values past the depth) ends with status 1, as a file not loaded does.");
@@ -230,14 +317,25 @@ void DefineOptions(batch::CommandLineParser& parser) {
                             memformats::ExtensionList(KeepsNoShape) +
                             " file has none. The address width is 4 through 8, the depth an entry of its depth list, "
                             "the data width 2 through 31.");
+  parser.AddOption({"from"},
+                   "Reads every FILE as FORMAT, whatever its name: " + FormatNameList() +
+                       ". Without it a FILE is read by its extension (" + AnyExtensionList() +
+                       ", in any letter case), any other as a coefficient file; so is - (standard input).",
+                   "FORMAT");
+  parser.AddOption({"to"}, "convert: writes OUT as FORMAT, whatever its name.", "FORMAT");
+  parser.AddOptionGroup({{"endian", "ORDER"}, {"offset", "ADDR"}},
+                        "Firmware images (ihex, srec, bin) carry no widths: a word is ceil(data width / 8) bytes, "
+                        "the most significant first unless ORDER is little (big is the default), and word 0 lies at "
+                        "byte address ADDR (decimal or 0x hexadecimal; 0 is the default). A byte before it or past "
+                        "the depth is an error; a byte no record gives holds 0.");
   parser.AddOption({"help"}, "Prints this text.");
-  parser.AddOption({"version"}, "Prints the version.");
+  parser.AddOption({"v", "version"}, "Prints the version.");
 }
 
 std::variant<CommandLine, UsageProblem> ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   if (AsksForHelp(arguments)) return line;
-  if (!arguments.empty() && arguments.front() == "--version") {
+  if (!arguments.empty() && (arguments.front() == "--version" || arguments.front() == "-v")) {
     line.command = Command::Version;
     return line;
   }

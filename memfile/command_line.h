@@ -1,13 +1,15 @@
 // memfile's command line:
-//   memfile check [--json] [FIELD OPTION ...] FILE...
-//   memfile show [FIELD OPTION ...] FILE
-//   memfile convert [FIELD OPTION ...] IN OUT
-//   memfile --help | --version
-// FIELD OPTIONs: --program with a program of the memory dialog (brelt,
-// twinox, clavo), --address-width N, --depth N, --data-width N, each as
-// "--option VALUE" or "--option=VALUE". Options may stand anywhere after the
-// command; "--" ends them; only "--" makes an option ("-x" is a file), but
-// "--help" or "-h" anywhere before "--" asks for the help.
+//   memfile check [--json] [OPTION ...] FILE...
+//   memfile show [--json] [OPTION ...] FILE
+//   memfile convert [--to FORMAT] [OPTION ...] IN OUT
+//   memfile diff [--json] [OPTION ...] A B
+//   memfile --help | --version | -v
+// OPTIONs: --program with a program of the memory dialog (brelt, twinox,
+// clavo), --address-width N, --depth N, --data-width N, --from FORMAT,
+// --endian big|little and --offset ADDR, each as "--option VALUE" or
+// "--option=VALUE". Options may stand anywhere after the command; "--" ends
+// them; only "--" makes an option ("-x" is a file, "-" standard input or
+// output), but "--help" or "-h" anywhere before "--" asks for the help.
 #pragma once
 
 #include <optional>
@@ -16,11 +18,13 @@
 #include <vector>
 
 #include "frontend/batch/command_line_parser.h"
+#include "memformats/file_format.h"
 #include "memorymodel/memory_variant.h"
+#include "memread/byte_layout.h"
 
 namespace memfile {
 
-enum class Command { Check, Show, Convert, Help, Version };
+enum class Command { Check, Show, Convert, Diff, Help, Version };
 
 // A command as the command line reads it and --help describes it.
 struct CommandDefinition {
@@ -31,10 +35,10 @@ struct CommandDefinition {
   std::string description;
 };
 
-// check, show and convert.
+// check, show, convert and diff.
 const std::vector<CommandDefinition>& CommandDefinitions();
 
-// Options that stand in place of a command: --help and --version.
+// Options that stand in place of a command: --help and --version (or -v).
 const std::vector<std::string>& StandAloneOptions();
 
 // The options, as the parser reads them and --help lists them.
@@ -49,6 +53,17 @@ struct DialogFields {
   std::optional<std::string> dataWidth;
 };
 
+// How a FILE is read beyond the dialog's fields.
+struct FileChoices {
+  // The format every FILE is read as; none: the one its extension names, a
+  // coefficient file for any other (standard input's too).
+  const memformats::FileFormat* format = nullptr;
+  memread::ByteLayout layout;  // where a firmware image's words lie
+};
+
+// The name that stands for standard input as a FILE or IN, standard output as OUT.
+inline const std::string kStandardStream = "-";
+
 // The style convert writes a .coe OUT in: the classic keywords the dialogs
 // write, or the memory_initialization_vector style.
 enum class CoeStyle { Classic, Vector };
@@ -59,7 +74,9 @@ struct CommandLine {
   bool strict = false;  // check: a warning ends with status 1
   CoeStyle coeStyle = CoeStyle::Classic;
   DialogFields fields;
-  std::vector<std::string> files;  // check: one or more; show: one; convert: IN and OUT
+  FileChoices choices;
+  const memformats::FileFormat* to = nullptr;  // convert: OUT's format, whatever its extension
+  std::vector<std::string> files;              // check: one or more; show: one; convert: IN and OUT; diff: A and B
 };
 
 // The one problem of a command line that is wrong.

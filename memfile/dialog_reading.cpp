@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "initvalues/load_init_values.h"
 #include "memdialog/memory_dialog.h"
+#include "memformats/file_format.h"
 #include "toolkit/system.h"
 
 namespace memfile {
@@ -74,7 +76,7 @@ std::optional<std::string> FieldsProblem(const DialogFields& fields) {
   return SetFields(dialog.model().form, fields);
 }
 
-FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields) {
+FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fields, const FileChoices& choices) {
   if (const auto what = NotARegularFile(path)) {
     return {.loaded = false, .messages = {{.path = path, .text = *what}}, .state = {}};
   }
@@ -82,10 +84,21 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
   memdialog::MemoryDialog dialog(*fields.variant, platform);
   dialog.Form_Load();
   if (const auto problem = SetFields(dialog.model().form, fields)) throw std::logic_error(*problem);
-  dialog.model().form.CmdLoadInitValues.click();
+  FileReading reading;
+  auto& model = dialog.model();
+  model.form.CmdLoadInitValues.Click = [&model, &choices, &reading] {
+    initvalues::CmdLoadInitValues_Click(
+        model, [&choices, &reading](const memread::ReadContext& context, const memread::MessageSink& sink) {
+          memread::ReadContext laidOut = context;
+          laidOut.layout = choices.layout;
+          reading.format = &memformats::AnyFormatToRead(context.path, choices.format);
+          return reading.format->read(laidOut, sink);
+        });
+  };
+  model.form.CmdLoadInitValues.click();
   if (platform.ended) throw std::logic_error("the dialog ended the program");
 
-  FileReading reading;
+  reading.path = path;
   reading.state = dialog.model().state;
   reading.loaded = reading.state.InitValuesLoaded &&
                    std::none_of(platform.messages.begin(), platform.messages.end(), [](const auto& message) {

@@ -3,6 +3,7 @@
 #include "frontend/batch/command_line_parser.h"
 #include "frontend/batch/help_layout.h"
 #include "memfile/command_line.h"
+#include "memformats/file_format.h"
 #include "memformats/format_texts.h"
 
 namespace memfile {
@@ -14,11 +15,23 @@ constexpr int kCommandColumn = 8;
 constexpr int kOptionColumn = 20;
 constexpr int kStatusColumn = 2;
 
+// "--name" or "--name VALUE", as the options list names it.
+std::string Named(const std::string& option) {
+  batch::CommandLineParser parser;
+  DefineOptions(parser);
+  for (const batch::HelpEntry& entry : parser.OptionEntries()) {
+    for (const std::string& name : entry.names) {
+      if (name == "--" + option || name.starts_with("--" + option + " ")) return name;
+    }
+  }
+  return "--" + option;
+}
+
 std::string UsageLines() {
   std::vector<std::string> lines;
   for (const CommandDefinition& command : CommandDefinitions()) {
     std::string line = "memfile " + command.name;
-    for (const std::string& option : command.ownOptions) line += " [--" + option + "]";
+    for (const std::string& option : command.ownOptions) line += " [" + Named(option) + "]";
     lines.push_back(line + " [OPTION ...] " + command.arguments);
   }
   std::string standAlone;
@@ -51,11 +64,23 @@ std::string Options() {
 std::string ExitStatuses() {
   return batch::HelpList({{{"0"}, "every file loaded (values too wide for the data width are reported but load)"},
                           {{"1"}, "a file was not loaded"},
+                          {{"1"}, "diff: A and B differ"},
                           {{"2"}, "the command line is wrong"},
                           {{"3"}, "convert: OUT could not be written"},
                           {{"5"}, "standard output could not be written"},
                           {{"6"}, "an unexpected error"}},
                          kStatusColumn, kLineWidth);
+}
+
+// "a .hex or .ihex file as an Intel HEX file, ...": the firmware images of the table.
+std::string FirmwareByExtension() {
+  std::vector<std::string> readings;
+  for (const memformats::FileFormat& format : memformats::AllFormats()) {
+    if (!memformats::IsFirmwareImage(format)) continue;
+    std::vector<std::string> extensions(format.extensions.begin(), format.extensions.end());
+    readings.push_back("a " + batch::ListedWith(extensions, "or") + " file as " + std::string(format.kind));
+  }
+  return batch::ListedWith(readings, "and");
 }
 
 }  // namespace
@@ -64,12 +89,18 @@ std::string HelpText() {
   return UsageLines() + '\n' +
          Paragraph("Reads memory files as the memory dialog's Load Init Values... does: " +
                    memformats::ReadingByExtension("any other file") + ". Nothing but OUT is ever written.") +
+         '\n' +
+         Paragraph("memfile alone, not the dialog, also reads and writes firmware images: " + FirmwareByExtension() +
+                   ". - as a FILE or IN is standard input.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
          "  memfile check roms/*.coe roms/*.mif\n"
          "  memfile check --json --address-width 6 --depth 64 table.mem\n"
          "  memfile show rom.mif\n"
-         "  memfile convert rom.coe rom.mif\n";
+         "  memfile convert rom.coe rom.mif\n"
+         "  memfile convert --endian little --offset 0x100 rom.coe rom.hex\n"
+         "  memfile diff --data-width 16 --depth 64 --address-width 6 rom.mem rom.hex\n"
+         "  memfile convert --from mif - --to coe - < rom.mif > rom.coe\n";
 }
 
 }  // namespace memfile

@@ -20,13 +20,13 @@ toolkit::FileMessage Warning(const std::string& path, const std::string& text) {
 // DEFAULT (with one it is refused) loads its first values, as the dialogs
 // define: the address after the last one loaded, when values lie there. Read again to see them, with
 // the shape the dialog took from it.
-std::optional<std::uint32_t> FirstAddressPastTheDepth(const std::string& path, const FileReading& reading) {
-  if (memformats::FormatToRead(path).name != "coe") return std::nullopt;
+std::optional<std::uint32_t> FirstAddressPastTheDepth(const FileReading& reading) {
+  if (reading.format == nullptr || reading.format->name != "coe") return std::nullopt;
   const auto& state = reading.state;
   const int depth = rules::DepthCount(state.Depth);
   if (depth <= 0 || depth >= 256) return std::nullopt;
   const memread::ReadContext context{
-      .path = path,
+      .path = reading.path,
       .reservedName = state.ReservedName,
       .addressWidth = state.AddressWidth,
       .dataWidth = state.DataWidth,
@@ -61,7 +61,7 @@ std::vector<toolkit::FileMessage> LoadWarnings(const std::string& path, const Fi
                                          " too wide for the data width (Generate refuses them), at address " +
                                          memread::AddressRuns(addresses)));
   }
-  if (const auto past = FirstAddressPastTheDepth(path, reading)) {
+  if (const auto past = FirstAddressPastTheDepth(reading)) {
     warnings.push_back(Warning(path, "the values from address " + memread::DigitsText(*past, 16) +
                                          " on lie past the depth " + reading.state.Depth + " and are not loaded"));
   }

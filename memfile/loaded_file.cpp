@@ -1,5 +1,8 @@
 #include "memfile/loaded_file.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
 #include "rules/terminal_text.h"
@@ -43,6 +46,36 @@ void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& m
     }
     out << rules::EscapeControlCharacters(line) << '\n';
   }
+}
+
+toolkit::SnapshotValue FileJson(const std::string& path, const FileReading& reading) {
+  toolkit::SnapshotArray messages;
+  for (const auto& message : reading.messages) {
+    toolkit::SnapshotObject object{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}};
+    // A warning says so; an error, as every message once was, does not.
+    if (message.severity == toolkit::FileMessage::Severity::Warning) object.emplace_back("warning", true);
+    messages.emplace_back(std::move(object));
+  }
+  toolkit::SnapshotObject object = {{"file", path}, {"loaded", reading.loaded}, {"messages", messages}};
+  if (!reading.loaded) return object;
+  const auto& state = reading.state;
+  const auto depth = static_cast<long>(rules::DepthCount(state.Depth));
+  object.insert(object.end(), {{"name", state.ComponentName},
+                               {"addressWidth", state.AddressWidth},
+                               {"dataWidth", state.DataWidth},
+                               {"depth", state.Depth},
+                               {"radix", RadixWord(state)},
+                               {"signed", state.ValuesSigned.value_or(false)},
+                               {"values", toolkit::SnapshotArrayOf(std::vector<std::string>(
+                                              state.InitValues.begin(), state.InitValues.begin() + depth))},
+                               {"tooWide", toolkit::SnapshotArrayOf(TooWideAddresses(state))}});
+  return object;
+}
+
+std::string HexAddress(int address) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(address));
+  return text;
 }
 
 std::string Shape(const memorymodel::MemoryDialogState& state) {

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cstdio>
 #include <iomanip>
 
+#include "frontend/batch/json_writer.h"
 #include "memfile/commands.h"
 #include "memfile/loaded_file.h"
 #include "memfile/unsigned_value.h"
@@ -11,19 +11,13 @@
 
 namespace memfile {
 
-namespace {
-
-std::string Hex(int address) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(address));
-  return text;
-}
-
-}  // namespace
-
-int RunShow(const CommandLine& line, std::ostream& out) {
+int RunShow(const CommandLine& line, FileSource& files, std::ostream& out) {
   const std::string& path = line.files.front();
-  const FileReading reading = ReadThroughTheDialog(path, line.fields);
+  const FileReading reading = files.Read(path);
+  if (line.json) {
+    out << batch::ToJson(FileJson(path, reading)) << '\n';
+    return reading.loaded ? 0 : 1;
+  }
   PrintMessages(out, reading.messages);
   if (!reading.loaded) return 1;
 
@@ -51,7 +45,7 @@ int RunShow(const CommandLine& line, std::ostream& out) {
   row("address", "hex", "value", "unsigned", "");
   for (int address = 0; address < depth; ++address) {
     const auto slot = static_cast<std::size_t>(address);
-    row(std::to_string(address), Hex(address), state.InitValues[slot], unsignedValues[slot],
+    row(std::to_string(address), HexAddress(address), state.InitValues[slot], unsignedValues[slot],
         state.InitValueMarks[slot].empty() ? "" : "  *");
   }
   return 0;

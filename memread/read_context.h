@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "memread/byte_layout.h"
 #include "rules/width_tables.h"
 
 namespace memread {
@@ -27,6 +28,7 @@ struct ReadContext {
   int maxDataWidth = 31;
   const rules::WidthTables* tables = nullptr;  // nullptr: tables filled by the reader itself
   ReadFunction read = nullptr;                 // nullptr: POSIX read
+  ByteLayout layout;                           // read by the firmware-image readers alone
 };
 
 }  // namespace memread

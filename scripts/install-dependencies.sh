@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool python3-xlib groff-base
+  xvfb xdotool python3-xlib groff-base srecord
   dbus-x11 at-spi2-core python3-pyatspi
   locales
 )

@@ -161,6 +161,35 @@ TEST_F(LoadMemoryFiles, TheExtensionChoosesTheReaderInAnyLetterCase) {
   }
 }
 
+// Firmware images are memfile's alone: the dialog neither offers them nor
+// reads them as such, and a file named like one is a coefficient file.
+TEST_F(LoadMemoryFiles, FirmwareImagesAreReadAsCoefficientFilesByName) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    bool loaded;
+  } cases[] = {
+      {"rom.hex", "RADIX = 16;\nDEFAULT = 0;\nDATA = 7;\n", true},
+      {"rom.SREC", "RADIX = 16;\nDEFAULT = 0;\nDATA = 7;\n", true},
+      {"rom.hex", ":0100000007F8\n:00000001FF\n", false},
+      {"rom.s19", "S104000007F4\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + ": " + c.bytes);
+    StartedDialog fresh;
+    fresh.platform.fileDialogAnswers.push_back(Fixture(c.name, c.bytes));
+    fresh.form().CmdLoadInitValues.click();
+    EXPECT_EQ(fresh.state().InitValuesLoaded, c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(fresh.state().InitValues[0], "7");
+    }
+    for (const auto& filter : fresh.platform.fileDialogsShown.at(0).filters) {
+      EXPECT_EQ(filter.pattern.find("hex"), std::string::npos) << filter.description;
+      EXPECT_EQ(filter.pattern.find("bin"), std::string::npos) << filter.description;
+    }
+  }
+}
+
 TEST_F(LoadMemoryFiles, ARefusedFileShowsOneBoxNamingTheLineAndChangesNothing) {
   const auto good = Fixture("good.mif", kBinaryMif);
   LoadThroughTheButton(good);

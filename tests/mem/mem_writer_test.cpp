@@ -16,9 +16,36 @@ using Radix = MemoryImage::Radix;
 
 TEST(MemWriter, HasOneHexadecimalWordPerAddress) {
   const std::string hex = mem::MemText(readtest::Image16(Radix::Hex, {"FF", "1A"}));
-  EXPECT_EQ(hex, "FF\n1A\n" + std::string("0\n") + "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  EXPECT_EQ(hex, "FF\n1A\n" + std::string("00\n") + "00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n");
   const std::string decimal = mem::MemText(readtest::Image16(Radix::SignedDecimal, {"-1", "-128", "127", "300"}));
   EXPECT_EQ(decimal.substr(0, 14), "FF\n80\n7F\n12C\n0");
+}
+
+// Every word has the digits the data width takes, so that the columns line up;
+// a value too wide for the width keeps the digits it has.
+TEST(MemWriter, GivesEveryWordTheDigitsOfTheDataWidth) {
+  const struct {
+    std::string dataWidth;
+    Radix radix;
+    std::string value;
+    std::string word;
+  } cases[] = {
+      {"2", Radix::Hex, "3", "3"},
+      {"5", Radix::Hex, "1", "01"},
+      {"12", Radix::UnsignedDecimal, "10", "00A"},
+      {"13", Radix::SignedDecimal, "-1", "1FFF"},
+      {"31", Radix::Hex, "0", "00000000"},
+      {"8", Radix::Hex, "1FF", "1FF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataWidth + " bits: " + c.value);
+    auto image = readtest::Image16(c.radix, {c.value});
+    image.dataWidth.text = c.dataWidth;
+    const std::string text = mem::MemText(image);
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.word);
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1),
+              std::string(static_cast<std::size_t>((std::stoi(c.dataWidth) + 3) / 4), '0') + "\n");
+  }
 }
 
 bool FitsDataWidth(const std::string& decimal, int width, bool isSigned) {

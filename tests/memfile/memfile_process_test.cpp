@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -233,6 +234,62 @@ TEST_F(MemfileProcess, AnOutTheUserMayNotWriteIsRefusedAndKept) {
   struct stat info {};
   ASSERT_EQ(::stat(outPath.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0444u) << "the replacement keeps the permission bits";
+}
+
+// A pipe in and a pipe out, as a CI job's shell sets them up.
+TEST_F(MemfileProcess, StandardInputAndOutputAreRealPipes) {
+  const std::string mif = "WIDTH = 6;\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n  [0..F] : -3;\nEND;\n";
+  int pipeIn[2];
+  ASSERT_EQ(::pipe(pipeIn), 0);
+  ASSERT_EQ(::write(pipeIn[1], mif.data(), mif.size()), static_cast<ssize_t>(mif.size()));
+  ::close(pipeIn[1]);
+  const auto piped = testsupport::RunProgramBytes("memfile", {"convert", "--from", "mif", "-", "--to", "coe", "-"},
+                                                  {.standardInput = pipeIn[0]});
+  ::close(pipeIn[0]);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  const QString file = Fixture("rom.mif", mif);
+  Convert(file, PathOf("rom.coe"));
+  EXPECT_EQ(piped.out, testsupport::ReadFile(PathOf("rom.coe").toStdString()));
+}
+
+// The peer tool's Intel HEX, S-record and binary files of memfile's images
+// read back as the same values, in both byte orders and from an offset.
+TEST_F(MemfileProcess, FirmwareImagesReadBackFromThePeerToolsOutputs) {
+  const QString peer = QStandardPaths::findExecutable("srec_cat");
+  if (peer.isEmpty()) GTEST_SKIP() << "srec_cat is not installed";
+  const QString source = Fixture("rom.coe",
+                                 "ADDRESSWIDTH = 6;\nDEPTH = 64;\nDATAWIDTH = 20;\nRADIX = 16;\nDEFAULT = 0;\n"
+                                 "DATA = FFFFF, 12345, 0, 0, ABCDE, 1, 80000, 7FFFF;\n");
+  const QStringList shape = {"--address-width", "6", "--depth", "64", "--data-width", "20"};
+  const QStringList layouts[] = {{}, {"--endian", "little", "--offset", "0x1FFF0"}};
+  const struct {
+    QString name;
+    QStringList peerOptions;  // how the peer reads or writes it
+  } formats[] = {{"image.hex", {"-Intel"}}, {"image.srec", {"-Motorola"}}, {"image.bin", {"-binary"}}};
+  for (const QStringList& layout : layouts) {
+    for (const auto& written : formats) {
+      const QString image = PathOf(written.name);
+      const auto convert = RunProgram("memfile", QStringList{"convert"} + layout + QStringList{source, image});
+      ASSERT_EQ(convert.status, 0) << convert.err;
+      for (const auto& peerOutput : formats) {
+        SCOPED_TRACE((layout.join(" ") + " " + written.name + " through the peer as " + peerOutput.name).toStdString());
+        const QString throughPeer = PathOf("peer-" + peerOutput.name);
+        // A binary image has no addresses: the peer takes its zeros before the
+        // offset for data unless it crops them.
+        const QStringList crop = written.name.endsWith(".bin") && !layout.isEmpty()
+                                     ? QStringList{"-crop", layout.last(), "0x100000000"}
+                                     : QStringList{};
+        const auto converted =
+            testsupport::RunProgramAt(peer.toStdString(), QStringList{image} + written.peerOptions + crop +
+                                                              QStringList{"-o", throughPeer} + peerOutput.peerOptions);
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        const auto diff =
+            RunProgram("memfile", QStringList{"diff"} + shape + layout + QStringList{source, throughPeer});
+        EXPECT_EQ(diff.status, 0) << diff.out;
+        EXPECT_EQ(diff.out, "");
+      }
+    }
+  }
 }
 
 }  // namespace

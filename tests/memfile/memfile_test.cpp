@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -27,10 +28,11 @@ class Memfile : public ::testing::Test {
   std::string Fixture(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
   std::string PathOf(const std::string& name) const { return folder_.path() + "/" + name; }
 
-  static Outcome Run(const std::vector<std::string>& arguments) {
+  static Outcome Run(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
+    std::istringstream in(standardInput);
     std::ostringstream out, err;
     Outcome outcome;
-    outcome.status = memfile::Run(arguments, out, err);
+    outcome.status = memfile::Run(arguments, in, out, err);
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
@@ -141,7 +143,7 @@ TEST_F(Memfile, ConvertWritesTheFormatOutNamesAndRefusesWhatDoesNotLoad) {
   EXPECT_EQ(result.out, "");
   std::ifstream written(mem, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, "FF\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  EXPECT_EQ(bytes, "FF\n01\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n00\n");
 
   const auto bad = Fixture("bad.mif", "WIDTH = 40;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n");
   const auto kept = Fixture("kept.coe", "old");
@@ -247,7 +249,144 @@ TEST_F(Memfile, ControlCharactersInTextOutputAreEscaped) {
   EXPECT_EQ(gone.err.find('\x1B'), std::string::npos) << gone.err;
   EXPECT_EQ(
       Run({"convert", named, PathOf("out\x1B.txt")}).err,
-      "memfile: convert: " + PathOf("out\\x1B.txt") + ": OUT must end in .coe, .mif or .mem\nTry 'memfile --help'.\n");
+      "memfile: convert: " + PathOf("out\\x1B.txt") +
+          ": OUT must end in .coe, .mif, .mem, .hex, .ihex, .srec, .s19, .s28, .s37 or .bin, or --to must name its "
+          "format\nTry 'memfile --help'.\n");
+}
+
+// Both files read with the same options and compared as the unsigned numbers
+// their bits make, whatever their formats and radixes.
+TEST_F(Memfile, DiffComparesValueByValueAndListsTheFirstTwentyDifferences) {
+  const auto coe = Fixture("rom.coe", "RADIX = 10;\nDATAWIDTH = 8;\nDEFAULT = 0;\nDATA = -1, 2, 3;\n");
+  const auto mif = Fixture("rom.mif",
+                           "WIDTH = 8;\nDEPTH = 32;\nDATA_RADIX = HEX;\nCONTENT BEGIN\n  0 : FF;\n"
+                           "  1 : 2;\n  2 : 3;\nEND;\n");
+  const auto same = Run({"diff", coe, mif});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "");
+
+  const auto mem = Fixture("rom.mem", "FF 7 3\n@1F 1\n");
+  const auto differ = Run({"diff", coe, mem});
+  EXPECT_EQ(differ.status, 1);
+  EXPECT_EQ(differ.out, "0x01: 2 7\n0x1F: 0 1\n");
+
+  // Past the shorter depth a value is "none"; after twenty, the rest are counted.
+  const auto longer = Fixture("long.mif", "WIDTH = 8;\nDEPTH = 64;\nCONTENT BEGIN\n  [0..3F] : 1;\nEND;\n");
+  const auto many = Run({"diff", coe, longer});
+  EXPECT_EQ(many.status, 1);
+  std::string expected = "0x00: -1 1\n0x01: 2 1\n0x02: 3 1\n";
+  for (int address = 3; address < 20; ++address) {
+    expected += std::string("0x") + "0123456789ABCDEF"[address / 16] + "0123456789ABCDEF"[address % 16] + ": 0 1\n";
+  }
+  EXPECT_EQ(many.out, expected + "44 more differences\n");
+  const auto swapped = Run({"diff", longer, coe});
+  EXPECT_EQ(swapped.out.rfind("0x00: 1 -1\n0x01: 1 2\n", 0), 0u) << swapped.out;
+
+  const auto json = Run({"diff", "--json", coe, mem});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_NE(json.out.find("\"equal\": false, \"differences\": [{\"address\": 1, \"a\": \"2\", \"b\": \"7\"}, "
+                          "{\"address\": 31, \"a\": \"0\", \"b\": \"1\"}]}\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(json.out.rfind("{\"a\": {\"file\": \"" + coe + "\", \"loaded\": true, ", 0), 0u) << json.out;
+  EXPECT_NE(Run({"diff", "--json", coe, longer}).out.find("{\"address\": 63, \"a\": null, \"b\": \"1\"}]}"),
+            std::string::npos);
+}
+
+TEST_F(Memfile, DiffOfAFileThatDoesNotLoadSaysWhyAndEndsWithStatusOne) {
+  const auto good = Fixture("good.coe", kHexCoe);
+  const auto bad = Fixture("bad.mem", "G\n");
+  const auto text = Run({"diff", good, bad});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out, bad + ":1: illegal value \"G\" (must be hexadecimal)\n");
+  const auto json = Run({"diff", "--json", bad, good});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.out.find("\"equal\""), std::string::npos) << json.out;
+  EXPECT_EQ(json.out.rfind("{\"a\": {\"file\": \"" + bad +
+                               "\", \"loaded\": false, \"messages\": [{\"line\": 1, \"text\": \"illegal value",
+                           0),
+            0u)
+      << json.out;
+}
+
+TEST_F(Memfile, ShowJsonIsTheObjectCheckJsonGives) {
+  const auto coe = Fixture("rom.coe", kHexCoe);
+  const auto bad = Fixture("bad.mem", "G\n");
+  for (const auto& path : {coe, bad}) {
+    const auto show = Run({"show", "--json", path});
+    const auto check = Run({"check", "--json", path});
+    EXPECT_EQ(show.out, check.out);
+    EXPECT_EQ(show.status, check.status);
+  }
+  EXPECT_NE(Run({"show", "--json", coe})
+                .out.find("\"name\": \"rom1\", \"addressWidth\": \"4\", \"dataWidth\": \"8\", "
+                          "\"depth\": \"16\", \"radix\": \"hexadecimal\""),
+            std::string::npos);
+}
+
+// "-" reads standard input and writes standard output; --from and --to say the
+// formats where no extension does, and win over one that does.
+TEST_F(Memfile, StandardInputAndOutputWithTheFormatsTheOptionsName) {
+  const std::string mif = "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  [0..F] : 5;\nEND;\n";
+  const auto converted = Run({"convert", "--from", "mif", "-", "--to", "mem", "-"}, mif);
+  EXPECT_EQ(converted.status, 0) << converted.err;
+  EXPECT_EQ(converted.out, [] {
+    std::string words;
+    for (int i = 0; i < 16; ++i) words += "05\n";
+    return words;
+  }());
+  EXPECT_EQ(Run({"check", "-"}, kHexCoe).out, "-: ok (16 words of 8 bits, hexadecimal)\n") << "a coefficient file";
+  EXPECT_EQ(Run({"check", "-"}, "memory_initialization_radix = 16;\nmemory_initialization_vector = 1, 2;\n").out,
+            "-: ok (32 words of 8 bits, hexadecimal)\n")
+      << "of either style";
+  const auto asCoefficients = Run({"check", "-"}, mif);
+  EXPECT_EQ(asCoefficients.status, 1) << "without --from, a coefficient file";
+  EXPECT_EQ(asCoefficients.out.rfind("-:", 0), 0u) << asCoefficients.out;
+  const auto refused = Run({"check", "--from", "mif", "-"}, "WIDTH = 40;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "-:1: illegal width \"40\" specified (legal range is 2 through 31 bits)\n");
+
+  const auto misnamed = Fixture("rom.coe", mif);
+  EXPECT_EQ(Run({"check", "--from=mif", misnamed}).out, misnamed + ": ok (16 words of 8 bits, hexadecimal)\n");
+  const auto out = PathOf("rom.txt");
+  EXPECT_EQ(Run({"convert", "--from", "mif", misnamed, "--to", "coe", out}).status, 0);
+  EXPECT_EQ(Run({"check", out}).out, out + ": ok (16 words of 8 bits, hexadecimal)\n");
+  const auto firmware = Run({"convert", "--from", "mif", misnamed, "--to", "ihex", "-"});
+  EXPECT_EQ(firmware.out.substr(0, 44), ":1000000005050505050505050505050505050505A0\n");
+  EXPECT_EQ(Run({"diff", "--from", "mif", misnamed, "-"}, mif).status, 0);
+}
+
+// Firmware images carry no widths: the options give them, as for .mem.
+TEST_F(Memfile, FirmwareImagesAreReadAndWrittenWithTheWordLayoutTheOptionsGive) {
+  const auto coe =
+      Fixture("rom.coe", "ADDRESSWIDTH = 4;\nDATAWIDTH = 16;\nRADIX = 16;\nDEFAULT = 0;\nDATA = 1234, ABCD;\n");
+  const std::vector<std::string> shape = {"--address-width", "4", "--depth", "16", "--data-width", "16"};
+  for (const std::string name : {"rom.hex", "rom.IHEX", "rom.srec", "rom.s19", "rom.s28", "rom.s37", "rom.bin"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> convert = {"convert", "--endian", "little", "--offset", "0x10", coe, PathOf(name)};
+    EXPECT_EQ(Run(convert).status, 0);
+    std::vector<std::string> diff = {"diff", "--offset=16", "--endian=little", coe, PathOf(name)};
+    diff.insert(diff.begin() + 1, shape.begin(), shape.end());
+    EXPECT_EQ(Run(diff).out, "");
+    diff.erase(diff.begin() + 8);  // big-endian
+    EXPECT_EQ(Run(diff).out, "0x00: 1234 3412\n0x01: ABCD CDAB\n");
+  }
+  EXPECT_EQ(testsupport::ReadFile(PathOf("rom.bin")),
+            std::string(16, '\0') + "\x34\x12\xCD\xAB" + std::string(28, '\0'));
+
+  const auto hex = PathOf("rom.hex");
+  const auto before = Run({"check", "--offset", "0x11", "--data-width", "16", hex});
+  EXPECT_EQ(before.status, 1);
+  EXPECT_EQ(before.out, hex + ":1: data at address 0x10 lies before the offset 0x11 of word 0\n");
+
+  const auto wide = Fixture("wide.mem", "1FF\n");
+  const auto kept = Fixture("kept.bin", "old");
+  const auto refused = Run({"convert", wide, kept});
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_EQ(refused.err, "memfile: " + kept +
+                             " could not be written: the value 1FF at address 0 takes more than the "
+                             "1 byte of a word\n");
+  EXPECT_EQ(testsupport::ReadFile(kept), "old");
 }
 
 // A file in the vector keyword style is checked, shown and converted like
@@ -338,13 +477,15 @@ TEST(MemfileCommandLine, StrictAndCoeStyleBelongToTheirCommands) {
 
 TEST(MemfileCommandLine, AUsageErrorNamesTheOneProblemAndPointsToHelp) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{}, "no command given; the commands are check, show and convert"},
-      {{"lint", "a.coe"}, "unknown command lint; the commands are check, show and convert"},
+      {{}, "no command given; the commands are check, show, convert and diff"},
+      {{"lint", "a.coe"}, "unknown command lint; the commands are check, show, convert and diff"},
       {{"check"}, "check: give one or more FILEs"},
       {{"show", "a.coe", "b.coe"}, "show: give exactly one FILE"},
       {{"convert", "a.coe"}, "convert: give IN and OUT"},
-      {{"convert", "a.coe", "b.txt"}, "convert: b.txt: OUT must end in .coe, .mif or .mem"},
-      {{"show", "--json", "a.coe"}, "--json is an option of check only"},
+      {{"convert", "a.coe", "b.txt"},
+       "convert: b.txt: OUT must end in .coe, .mif, .mem, .hex, .ihex, .srec, .s19, .s28, .s37 or .bin, or --to "
+       "must name its format"},
+      {{"convert", "--json", "a.coe", "b.mif"}, "--json is an option of check, show and diff only"},
       {{"check", "--width", "8", "a.coe"}, "unknown option --width"},
       {{"check", "a.coe", "--depth"}, "--depth needs a value"},
       {{"check", "--data-width", "8x", "a.coe"}, "--data-width 8x: give a whole number"},
@@ -376,9 +517,9 @@ TEST(MemfileCommandLine, TheFirstProblemInOrderIsNamedAndOnlyTwoDashesMakeAnOpti
       {{"check", "--data-width", "8x", "--bogus", "a.coe"}, "--data-width 8x: give a whole number"},
       {{"check", "--version", "a.coe"}, "unknown option --version"},
       {{"check", "--help=x", "a.coe"}, "unknown option --help"},
-      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show and convert"},
-      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show and convert"},
-      {{"show", "--json=1", "a.coe"}, "--json is an option of check only"},
+      {{"--json", "check", "a.coe"}, "unknown command --json; the commands are check, show, convert and diff"},
+      {{"--", "check", "a.coe"}, "unknown command --; the commands are check, show, convert and diff"},
+      {{"convert", "--json=1", "a.coe", "b.mif"}, "--json is an option of check, show and diff only"},
       {{"check", "--json=1", "a.coe"}, "--json takes no value"},
       {{"check", "--=8", "a.coe"}, "unknown option --"},
       {{"check", "--program", "--depth", "a.coe"}, "--program --depth: give brelt, twinox or clavo"},
@@ -415,6 +556,38 @@ TEST(MemfileCommandLine, HelpAndVersionAnswerAnywhereBeforeTheDashes) {
   std::ostringstream out;
   EXPECT_EQ(memfile::Run({"check", "--", "--help"}, out, err), 1);
   EXPECT_EQ(out.str(), "--help: File \"--help\" does not exist\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MemfileCommandLine, TheFormatAndLayoutOptionsTakeOnlyWhatTheyName) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"diff", "a.coe"}, "diff: give A and B"},
+      {{"check", "--from", "hex", "a.coe"}, "--from hex: give coe, mif, mem, ihex, srec or bin"},
+      {{"convert", "--to=COE", "a.coe", "b"}, "--to COE: give coe, mif, mem, ihex, srec or bin"},
+      {{"check", "--to", "coe", "a.coe"}, "--to is an option of convert only"},
+      {{"convert", "a.coe", "-"}, "convert: - as OUT (standard output) needs --to FORMAT"},
+      {{"check", "--endian", "middle", "a.coe"}, "--endian middle: give big or little"},
+      {{"check", "--offset", "0x100000000", "a.hex"},
+       "--offset 0x100000000: give a byte address, decimal or 0x hexadecimal, at most 0xFFFFFFFF"},
+      {{"check", "--offset", "0x", "a.hex"},
+       "--offset 0x: give a byte address, decimal or 0x hexadecimal, at most 0xFFFFFFFF"},
+      {{"check", "--offset", "1F", "a.hex"},
+       "--offset 1F: give a byte address, decimal or 0x hexadecimal, at most 0xFFFFFFFF"},
+      {{"check", "-", "a.coe", "-"}, "- (standard input) may stand for one FILE only"},
+      {{"diff", "-", "-"}, "- (standard input) may stand for one FILE only"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::ostringstream out, err;
+    EXPECT_EQ(memfile::Run(arguments, out, err), 2);
+    EXPECT_EQ(err.str(), "memfile: " + problem + "\nTry 'memfile --help'.\n");
+  }
+  std::ostringstream version, err;
+  EXPECT_EQ(memfile::Run({"-v"}, version, err), 0);
+  EXPECT_EQ(version.str().rfind("memfile ", 0), 0u);
 }
 
 }  // namespace

@@ -42,3 +42,36 @@ TEST(FileFormat, TheTextsNamingTheFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+// The firmware images are entries of the table that memfile alone reads and
+// writes: the dialogs' list, their file dialog and their choice by extension
+// leave them out.
+TEST(FileFormat, FirmwareImagesAreInTheTableForMemfileAlone) {
+  std::vector<std::string> all, dialogs;
+  for (const auto& format : memformats::AllFormats()) all.emplace_back(format.name);
+  for (const auto& format : memformats::Formats()) dialogs.emplace_back(format.name);
+  EXPECT_EQ(all, (std::vector<std::string>{"coe", "mif", "mem", "coevector", "ihex", "srec", "bin"}));
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"coe", "mif", "mem", "coevector"}));
+  for (const auto& format : memformats::AllFormats()) {
+    EXPECT_EQ(memformats::IsFirmwareImage(format), format.write == nullptr) << format.name;
+    EXPECT_EQ(memformats::FormatCalled(format.name), &format);
+  }
+  const struct {
+    std::string path;
+    std::string format;  // as memfile reads it by its name; "" for none
+  } cases[] = {
+      {"a.hex", "ihex"}, {"a.IHEX", "ihex"}, {"a.srec", "srec"}, {"a.S19", "srec"}, {"a.s28", "srec"},
+      {"a.s37", "srec"}, {"a.bin", "bin"},   {"a.mif", "mif"},   {"a.s38", ""},     {"hex", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto* named = memformats::AnyFormatNamedBy(c.path);
+    EXPECT_EQ(named != nullptr ? std::string(named->name) : "", c.format);
+    EXPECT_EQ(memformats::FormatToRead(c.path).name, c.format == "mif" ? "mif" : "coe") << "the dialogs' choice";
+  }
+  EXPECT_EQ(memformats::FormatCalled("hex"), nullptr);
+}
+
+}  // namespace

@@ -110,6 +110,7 @@ ProcessResult RunProgramBytes(const std::string& program, const std::vector<std:
       ::_exit(126);
     }
     if (setup.readOnlyRoot && !MakeRootReadOnly()) ::_exit(kSetupFailed);
+    if (setup.standardInput >= 0) ::dup2(setup.standardInput, STDIN_FILENO);
     ::dup2(setup.standardOutput >= 0 ? setup.standardOutput : ::fileno(out), STDOUT_FILENO);
     ::dup2(setup.standardError >= 0 ? setup.standardError : ::fileno(err), STDERR_FILENO);
     ::execve(path.c_str(), argv.data(), environment.data());

@@ -38,6 +38,8 @@ struct ChildSetup {
   std::string removedWorkingFolder;
   // Becomes the program's standard output, which is then not captured.
   int standardOutput = -1;
+  // Becomes the program's standard input (else it inherits the test's).
+  int standardInput = -1;
   // The program sees the file system's root read-only (as root, through a
   // mount namespace of its own; others may not write there anyway), so that a
   // fault cannot write there. Where that cannot be set up the child ends with
