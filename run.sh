@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds one program, and starts it as the host
-# would.
+# Installs what building and running need (not the tests' tool chain), builds
+# one program without the tests in build-run/, with as many jobs as the
+# machine has cores, and starts it as the host would.
 # Usage: ./run.sh [brelt|twinox|clavo|quenta] [FOLDER]
 # Without a FOLDER the program works in demo/ beside this script.
 set -euo pipefail
@@ -13,13 +14,18 @@ if [[ " ${programs[*]} " != *" $program "* ]]; then
   echo "usage: ./run.sh [$(IFS="|"; echo "${programs[*]}")] [FOLDER]" >&2
   exit 2
 fi
-"$here/scripts/install-dependencies.sh"
-[ -x "$here/build/programs/$program" ] ||
+"$here/scripts/install-dependencies.sh" --run
+build=$here/build-run
+[ -x "$build/programs/$program" ] ||
   echo "building $program: the first build takes a few minutes, later ones a few seconds"
-"$here/scripts/build.sh" "$program"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOREDIALOGS_BUILD_TESTS=OFF \
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" --target "$program" --parallel "$(nproc)"
 mkdir -p "$folder"
 status=0
-"$here/build/programs/$program" "$folder" || status=$?
+"$build/programs/$program" "$folder" || status=$?
 echo "$program ended with status $status; $folder/coreargs.dat holds:"
 cat "$folder/coreargs.dat"
 exit "$status"

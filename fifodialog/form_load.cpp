@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fifodialog/field_handlers.h"
+#include "rules/field_rules.h"
 #include "rules/handoff_file.h"
 
 namespace fifodialog {
@@ -35,6 +36,8 @@ void Form_Load(FifoDialogModel& dialog) {
   for (toolkit::Control* field : {&form.TxtComponentName, &form.CboMemoryDepth, &form.CboDataWidth}) {
     field->setForeColor(toolkit::kBlack);
   }
+  form.TxtComponentName.setRule(rules::ComponentNameRule(state.ReservedName));
+  form.CboDataWidth.setRule(rules::WidthRule(state.MinDataWidth, state.MaxDataWidth));
   rules::WriteCancelledFile(dialog.platform, kAppTitle, state.ArgsFilePath);
 }
 

@@ -77,7 +77,8 @@ bool ApplyMemoryImage(memorymodel::MemoryDialogModel& dialog, const memread::Mem
   state.ValuesSigned = memread::IsSigned(image.radix);
   state.InitValuesLoaded = true;
   form.LblFilename.setForeColor(state.NormalColor);
-  form.LblFilename.setCaption(ShortenedForLabel(localFilename));
+  ShowInFileLabel(form.LblFilename, localFilename);
+  form.LabelCoeFile.setCaption(FormatCaption(localFilename));
   form.FrameWarning.setVisible(true);
   state.RadixIsHex = memread::IsHex(image.radix);
   CheckInitValues(dialog);

@@ -22,13 +22,12 @@ void CheckForDifferencesFromFileValues(memorymodel::MemoryDialogModel& dialog) {
   }
   auto& label = dialog.form.LblFilename;
   if (differ) {
-    label.setCaption("Modified " + state.CoeFileName);
+    ShowInFileLabel(label, "Modified " + state.CoeFileName);
     label.setForeColor(state.ErrorColor);
   } else {
-    label.setCaption(state.CoeFileName);
+    ShowInFileLabel(label, state.CoeFileName);
     label.setForeColor(state.NormalColor);
   }
-  label.setCaption(ShortenedForLabel(label.caption()));
 }
 
 }  // namespace initvalues

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "memformats/file_format.h"
 #include "rules/utf8_text.h"
 
 namespace initvalues {
@@ -36,6 +37,16 @@ std::string ShortenedForLabel(const std::string& caption) {
   }
   if (starts.size() <= kLongestCaption) return caption;
   return caption.substr(0, starts[kKeptHead]) + "..." + caption.substr(starts[starts.size() - kKeptTail]);
+}
+
+void ShowInFileLabel(toolkit::Control& label, const std::string& caption) {
+  const std::string shown = ShortenedForLabel(caption);
+  label.setCaption(shown);
+  label.setToolTip(shown == caption ? "" : caption);
+}
+
+std::string FormatCaption(const std::string& path) {
+  return std::string(memformats::FormatToRead(path).extensions.front()) + " file";
 }
 
 }  // namespace initvalues

@@ -15,11 +15,13 @@ namespace {
 // Reported for a failure that carries no number of its own.
 constexpr int kInternalErrorNumber = 51;
 
-// Every file, then each format's files, the first format's chosen.
+// Every file, each format's files, then the files of every format; the first
+// format's chosen.
 toolkit::FileDialogSettings CoeFileDialogSettings() {
   // "*" rather than "*.*" so that names without a dot are offered too.
   std::vector<toolkit::FileFilter> filters = {{"All Files (*.*)", "*"}};
   for (auto& filter : memformats::FileFilters()) filters.push_back(std::move(filter));
+  filters.push_back(memformats::MemoryFilesFilter());
   return {.filters = std::move(filters), .selectedFilter = 2, .initialName = ""};
 }
 

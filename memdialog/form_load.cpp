@@ -1,5 +1,6 @@
 #include "memdialog/form_load.h"
 
+#include "rules/field_rules.h"
 #include "rules/handoff_file.h"
 #include "rules/number_text.h"
 
@@ -43,6 +44,9 @@ void Form_Load(memorymodel::MemoryDialogModel& dialog) {
   form.TxtComponentName.setForeColor(toolkit::kBlack);
   form.CboAddressWidth.setForeColor(toolkit::kBlack);
   form.CboDataWidth.setForeColor(toolkit::kBlack);
+  form.TxtComponentName.setRule(rules::ComponentNameRule(state.ReservedName));
+  form.CboAddressWidth.setRule(rules::WidthRule(state.MinAddressWidth, state.MaxAddressWidth));
+  form.CboDataWidth.setRule(rules::WidthRule(state.MinDataWidth, state.MaxDataWidth));
 
   rules::WriteCancelledFile(dialog.platform, dialog.variant.AppTitle, state.ArgsFilePath);
 }

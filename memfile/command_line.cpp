@@ -114,10 +114,15 @@ std::vector<const memformats::FileFormat*> OfferedFormats() {
   return formats;
 }
 
-std::string FormatNameList() {
+// The names --from and --to take: "coe", "mif", ..., "bin".
+std::vector<std::string> FormatNames() {
   std::vector<std::string> names;
   for (const memformats::FileFormat* format : OfferedFormats()) names.emplace_back(format->name);
-  return batch::ListedWith(names, "or");
+  return names;
+}
+
+std::string FormatNameList() {
+  return batch::ListedWith(FormatNames(), "or");
 }
 
 // The extensions of the offered formats that pass `which` (every one when
@@ -297,6 +302,13 @@ const std::vector<std::string>& StandAloneOptions() {
   return options;
 }
 
+bool TakesOption(const CommandDefinition& command, const std::string& option) {
+  if (Contains(command.ownOptions, option)) return true;
+  if (const CommandOption* owned = CommandOptionNamed(option)) return owned->command == command.command;
+  return std::none_of(CommandDefinitions().begin(), CommandDefinitions().end(),
+                      [&](const CommandDefinition& other) { return Contains(other.ownOptions, option); });
+}
+
 void DefineOptions(batch::CommandLineParser& parser) {
   parser.AddOption({"json"}, "check: one JSON object a line per file; show and diff: one JSON object.");
   parser.AddOption({"strict"},
@@ -307,10 +319,12 @@ void DefineOptions(batch::CommandLineParser& parser) {
                    "write, or vector, memory_initialization_radix = 16 and memory_initialization_vector with eight "
                    "values a line.",
                    "STYLE");
+  parser.SetChoices("coe-style", {"classic", "vector"});
   parser.AddOption({"program"},
                    "The dialog to read with: " + batch::ListedWith(ProgramNames(true), "or") +
                        "; the component name a file may not take is the program's name.",
                    "NAME");
+  parser.SetChoices("program", ProgramNames(false));
   parser.AddOptionGroup({{"address-width", "N"}, {"depth", "N"}, {"data-width", "N"}},
                         "The dialog's fields before the file is loaded; a field not given keeps its start-up value "
                         "(address width 5, depth 32, data width 8). The file's own widths and depth replace them; a " +
@@ -323,11 +337,14 @@ void DefineOptions(batch::CommandLineParser& parser) {
                        ", in any letter case), any other as a coefficient file; so is - (standard input).",
                    "FORMAT");
   parser.AddOption({"to"}, "convert: writes OUT as FORMAT, whatever its name.", "FORMAT");
+  parser.SetChoices("from", FormatNames());
+  parser.SetChoices("to", FormatNames());
   parser.AddOptionGroup({{"endian", "ORDER"}, {"offset", "ADDR"}},
                         "Firmware images (ihex, srec, bin) carry no widths: a word is ceil(data width / 8) bytes, "
                         "the most significant first unless ORDER is little (big is the default), and word 0 lies at "
                         "byte address ADDR (decimal or 0x hexadecimal; 0 is the default). A byte before it or past "
                         "the depth is an error; a byte no record gives holds 0.");
+  parser.SetChoices("endian", {"big", "little"});
   parser.AddOption({"help"}, "Prints this text.");
   parser.AddOption({"v", "version"}, "Prints the version.");
 }

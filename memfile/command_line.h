@@ -44,6 +44,10 @@ const std::vector<std::string>& StandAloneOptions();
 // The options, as the parser reads them and --help lists them.
 void DefineOptions(batch::CommandLineParser& parser);
 
+// Whether the option may follow the command: one of the command's own, or
+// an option of every command (not --json after convert, not --strict after show).
+bool TakesOption(const CommandDefinition& command, const std::string& option);
+
 // What the memory dialog is given before a file is loaded; a field not given
 // keeps its start-up value.
 struct DialogFields {

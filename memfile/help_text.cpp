@@ -94,13 +94,16 @@ std::string HelpText() {
                    ". - as a FILE or IN is standard input.") +
          "\nCommands:\n" + Commands() + "\nOptions:\n" + Options() + "\nExit status:\n" + ExitStatuses() +
          "\nExamples:\n"
+         "  mkdir -p roms\n"
+         "  printf 'RADIX = 16;\\nDEFAULT = 0;\\nDATA = ff, 1, 2;\\n' > roms/rom.coe\n"
+         "  memfile convert roms/rom.coe roms/rom.mif\n"
          "  memfile check roms/*.coe roms/*.mif\n"
+         "  memfile show roms/rom.mif\n"
+         "  printf '0 7FF 3 @3F 800\\n' > table.mem\n"
          "  memfile check --json --address-width 6 --depth 64 table.mem\n"
-         "  memfile show rom.mif\n"
-         "  memfile convert rom.coe rom.mif\n"
-         "  memfile convert --endian little --offset 0x100 rom.coe rom.hex\n"
-         "  memfile diff --data-width 16 --depth 64 --address-width 6 rom.mem rom.hex\n"
-         "  memfile convert --from mif - --to coe - < rom.mif > rom.coe\n";
+         "  memfile convert --endian little --offset 0x100 roms/rom.coe roms/rom.hex\n"
+         "  memfile diff --endian little --offset 0x100 roms/rom.coe roms/rom.hex\n"
+         "  memfile convert --from mif - --to coe - < roms/rom.mif > rom.coe\n";
 }
 
 }  // namespace memfile

@@ -1,5 +1,7 @@
 #include "memformats/format_texts.h"
 
+#include <algorithm>
+
 namespace memformats {
 
 namespace {
@@ -39,6 +41,25 @@ std::vector<toolkit::FileFilter> FileFilters() {
     filters.push_back({std::string(format->caption) + " (" + patterns + ")", patterns});
   }
   return filters;
+}
+
+toolkit::FileFilter MemoryFilesFilter() {
+  std::string patterns;
+  for (const std::string& extension : ExtensionsWithoutDots())
+    patterns += (patterns.empty() ? "*." : " *.") + extension;
+  return {"Memory Files (" + patterns + ")", patterns};
+}
+
+std::vector<std::string> ExtensionsWithoutDots(const std::vector<FileFormat>& formats) {
+  std::vector<std::string> extensions;
+  for (const FileFormat& format : formats) {
+    for (const std::string_view extension : format.extensions) {
+      const std::string name(extension.substr(1));
+      // Formats that share an extension (both styles of .coe file) name it once.
+      if (std::find(extensions.begin(), extensions.end(), name) == extensions.end()) extensions.push_back(name);
+    }
+  }
+  return extensions;
 }
 
 std::string ExtensionList(bool (*which)(const FileFormat&)) {

@@ -15,6 +15,13 @@ namespace memformats {
 // format in the table's order.
 std::vector<toolkit::FileFilter> FileFilters();
 
+// One filter for the files of every format: "Memory Files (*.coe *.mif *.mem)".
+toolkit::FileFilter MemoryFilesFilter();
+
+// The extensions of the formats without their dots, each once, in the
+// table's order: "coe", "mif", "mem" for the formats the dialogs read.
+std::vector<std::string> ExtensionsWithoutDots(const std::vector<FileFormat>& formats = Formats());
+
 // The extensions of the formats that pass `which` (every format when none is
 // given): ".coe, .mif or .mem".
 std::string ExtensionList(bool (*which)(const FileFormat&) = nullptr);

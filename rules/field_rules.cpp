@@ -133,7 +133,7 @@ bool KosherDataWidth(const std::string& dataWidth, int min, int max) {
 
 bool RejectComponentNameKey(const std::string& storedName, int& keyAscii) {
   bool accepted = keyAscii == 8;
-  if (storedName.size() < 8) {
+  if (storedName.size() < kLongestTypedComponentName) {
     accepted = accepted || (keyAscii >= 'a' && keyAscii <= 'z') || (keyAscii >= 'A' && keyAscii <= 'Z') ||
                (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '_' || keyAscii == '-';
   }
@@ -146,6 +146,15 @@ bool RejectWidthKey(int& keyAscii) {
   if (JustANumeralOrBackspace(keyAscii)) return false;
   keyAscii = 0;
   return true;
+}
+
+std::string ComponentNameRule(const std::string& reservedName) {
+  return "letters, digits, _ and -, not starting with a digit, not " + reservedName + " in any letter case; at most " +
+         std::to_string(kLongestTypedComponentName) + " characters";
+}
+
+std::string WidthRule(int min, int max) {
+  return std::to_string(min) + " to " + std::to_string(max) + " bits";
 }
 
 }  // namespace rules

@@ -2,6 +2,7 @@
 // single keystrokes. Each returns true for acceptable.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace rules {
@@ -26,6 +27,9 @@ double LeadingNumberValue(const std::string& text);
 // True when the text holds a character of code 0 to 31 or 127.
 bool HasControlCharacter(const std::string& text);
 
+// The longest component name the keystroke rule lets a user type.
+inline constexpr std::size_t kLongestTypedComponentName = 8;
+
 // The component-name keystroke rule: letters, digits, "_", "-" and backspace
 // while storedName is shorter than 8 characters, only backspace from then on.
 // A rejected key becomes 0; returns true when the key was rejected.
@@ -34,5 +38,11 @@ bool RejectComponentNameKey(const std::string& storedName, int& keyAscii);
 // The width fields' keystroke rule: only digits and backspace. A rejected key
 // becomes 0; returns true when the key was rejected.
 bool RejectWidthKey(int& keyAscii);
+
+// The rules above in one line each, as a field's tooltip tells them: the
+// component name's (what may be typed, and what KosherComponentName refuses)
+// and a width's ("2 to 31 bits").
+std::string ComponentNameRule(const std::string& reservedName);
+std::string WidthRule(int min, int max);
 
 }  // namespace rules

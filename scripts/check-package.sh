@@ -3,12 +3,13 @@
 # build-package/ with the tests off (Release, -O3, Debian's hardening flags,
 # warnings as errors), runs cpack and lintian, unpacks the package into a
 # temporary root and runs every installed program there: --version, its man
-# page through man -l, and a batch run whose coreargs.dat is compared byte for
-# byte. Run by .ci/run; needs root (or sudo) for the packages it installs.
+# page through man -l, its bash completion, and a batch run whose coreargs.dat
+# is compared byte for byte; the icon is there at every size. Run by
+# .ci/run; needs root (or sudo) for the packages it installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh cmake ninja-build g++ qt6-base-dev dpkg-dev file lintian man-db
+scripts/install-dependencies.sh cmake ninja-build g++ qt6-base-dev librsvg2-bin dpkg-dev file lintian man-db
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -66,6 +67,22 @@ for program in $programs; do
     MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^NAME" || fail "man -l $page renders no NAME section"
   fi
   echo "$program: --version and man page checked"
+done
+
+echo "== bash completion and icon"
+for program in $programs; do
+  script=$root/usr/share/bash-completion/completions/$program
+  if [ ! -f "$script" ]; then
+    fail "$program has no bash completion"
+  else
+    bash -c 'source "$1" && complete -p "$2"' - "$script" "$program" >/dev/null 2>&1 ||
+      fail "$script binds no completion to $program"
+  fi
+done
+icons=$root/usr/share/icons/hicolor
+[ -f "$icons/scalable/apps/coredialogs.svg" ] || fail "the package installs no icon drawing"
+for size in 16 32 48 256; do
+  [ -f "$icons/${size}x${size}/apps/coredialogs.png" ] || fail "the package installs no ${size}x${size} icon"
 done
 
 cancelled='CANCELLED=1\r\n'

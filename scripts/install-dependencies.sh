@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the programs and their tests need, when any
-# is missing; or, given package names, those packages. Needs root (or sudo).
-# Usage: install-dependencies.sh [PACKAGE ...]
+# is missing; with --run only those that building and running the programs
+# need (no test tool chain, no locale); or, given package names, those
+# packages. Needs root (or sudo).
+# Usage: install-dependencies.sh [--run | PACKAGE ...]
 set -euo pipefail
 
+# Building and running: the compiler and build tools, Qt's widgets, a font for
+# the window, and rsvg-convert, which draws the icon at each size.
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core librsvg2-bin)
 packages=(
-  cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+  "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3-xlib groff-base srecord
   dbus-x11 at-spi2-core python3-pyatspi
   locales
 )
-[ $# -gt 0 ] && packages=("$@")
+all=1
+if [ "${1:-}" = --run ]; then
+  packages=("${run_packages[@]}")
+  all=0
+elif [ $# -gt 0 ]; then
+  packages=("$@")
+  all=0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,6 +37,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests read numbers under a comma-decimal locale too.
-if [ $# -eq 0 ] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+if [ "$all" -eq 1 ] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
   run_as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

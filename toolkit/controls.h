@@ -91,6 +91,14 @@ class Control {
   bool visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
 
+  // The rule a field's value must follow, in one line: its tooltip while the
+  // field is invalid.
+  void setRule(const std::string& rule) { rule_ = rule; }
+  // The text a window shows where the pointer rests on the control: the rule
+  // of an invalid field, else the text given here ("" for none).
+  std::string toolTip() const { return invalid_ && !rule_.empty() ? rule_ : toolTip_; }
+  void setToolTip(const std::string& toolTip) { toolTip_ = toolTip; }
+
   // List entries (combo boxes and drop-down lists), indexed from 0 in the
   // order they were added.
   const std::vector<std::string>& items() const { return items_; }
@@ -125,6 +133,8 @@ class Control {
   bool invalid_ = false;
   bool visible_ = true;
   bool selected_ = false;
+  std::string rule_;
+  std::string toolTip_;
   std::vector<std::string> items_;
   int listIndex_ = -1;
 

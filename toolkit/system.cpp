@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <tuple>
 
 #include "toolkit/temporary_file.h"
 
@@ -103,7 +104,8 @@ class Folder {
 // leaves of read and write for everyone, as an ordinary new file does.
 std::optional<int> TakeOverPermissions(int fd, const std::optional<struct stat>& old) {
   if (old) {
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    // Where the owner cannot be given, the group alone; where neither can, the file stays this user's.
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
     if (::fchmod(fd, old->st_mode & 0777) != 0) return errno;
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 
 #include "frontend/batch/batch_platform.h"
 #include "frontend/batch/command_line_parser.h"
+#include "frontend/batch/dialog_options.h"
 #include "frontend/batch/json_writer.h"
 #include "frontend/batch/rehearsal_platform.h"
 #include "frontend/batch/usage.h"
@@ -145,30 +146,22 @@ class BatchRun {
 };
 
 void BatchRun::DefineOptions() {
-  parser_.SetDescription(
-      "The \"" + dialog_->form().caption() +
-      "\" dialog. Without options it opens its window and writes the parameters to FOLDER/coreargs.dat; with "
-      "--batch it runs without a window. A FOLDER whose name starts with \"-\" is written ./-NAME or after --.");
-  parser_.AddOption({"h", "help"}, "Displays help on commandline options.");
-  parser_.AddOption({"help-all"}, "Displays this help, as --help does.");
-  parser_.AddOption({"v", "version"}, "Displays version information.");
-  parser_.AddOption({"batch"}, "Runs without a window: start-up, the actions in order, then Generate.");
-  parser_.AddOption({"json"}, "Writes message boxes, --state and the result as JSON lines to standard output.");
+  DefineDialogOptions(parser_, *dialog_);
   actions_ = dialog_->BatchActions();
-  for (const BatchAction& action : actions_) parser_.AddOption({action.option}, action.description, action.valueName);
-  parser_.AddOption({"state"}, "Prints a snapshot of the dialog's state and controls.");
-  parser_.AddOption({"cancel"}, "Ends with Cancel instead of Generate.");
-  parser_.AddPositionalArgument("FOLDER", "The working folder that receives coreargs.dat.");
 }
 
 std::string BatchRun::HelpText(const std::string& programPath) const {
   std::string example;
+  std::string exampleFile;
   bool loadsFiles = false;
   for (const BatchAction& action : actions_) {
-    loadsFiles = loadsFiles || action.effect == BatchAction::Effect::LoadFile;
-    if (!action.example.empty()) example += (example.empty() ? "--" : " --") + action.option + ' ' + action.example;
+    const bool loads = action.effect == BatchAction::Effect::LoadFile;
+    loadsFiles = loadsFiles || loads;
+    if (action.example.empty()) continue;
+    example += (example.empty() ? "--" : " --") + action.option + ' ' + action.example;
+    if (loads) exampleFile = action.example;
   }
-  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles);
+  return parser_.HelpText(programPath) + HelpEpilogue(programName_, example, loadsFiles, exampleFile);
 }
 
 std::vector<Step> BatchRun::Steps() const {

@@ -39,6 +39,22 @@ void CommandLineParser::AddPositionalArgument(std::string name, std::string desc
   positionals_.push_back({std::move(name), std::move(description)});
 }
 
+void CommandLineParser::SetChoices(const std::string& name, std::vector<std::string> choices) {
+  if (Option* option = Find(name)) option->choices = std::move(choices);
+}
+
+std::vector<CommandLineParser::Declaration> CommandLineParser::Declarations() const {
+  std::vector<Declaration> declarations;
+  for (const Option& option : options_) declarations.push_back({option.names, option.valueName, option.choices});
+  return declarations;
+}
+
+std::vector<std::string> CommandLineParser::PositionalNames() const {
+  std::vector<std::string> names;
+  for (const Positional& positional : positionals_) names.push_back(positional.name);
+  return names;
+}
+
 CommandLineParser::Option* CommandLineParser::Find(const std::string& name) {
   for (Option& option : options_) {
     if (std::find(option.names.begin(), option.names.end(), name) != option.names.end()) return &option;
@@ -137,7 +153,9 @@ std::string CommandLineParser::HelpText(const std::string& programPath) const {
   if (!options_.empty()) usage += " [options]";
   for (const Positional& positional : positionals_) usage += ' ' + positional.name;
   std::string text = "Usage: " + usage + '\n';
-  if (!description_.empty()) text += description_ + '\n';
+  if (!description_.empty()) {
+    for (const std::string& line : Wrapped(description_, kLineWidth)) text += line + '\n';
+  }
   text += '\n';
   if (!options_.empty()) text += "Options:\n";
   std::vector<HelpEntry> entries;

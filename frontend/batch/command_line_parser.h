@@ -38,6 +38,19 @@ class CommandLineParser {
   void AddOptionGroup(const std::vector<std::pair<std::string, std::string>>& namesAndValueNames,
                       std::string description);
   void AddPositionalArgument(std::string name, std::string description);
+  // The values an option takes when they are a fixed list, for a shell to offer.
+  void SetChoices(const std::string& name, std::vector<std::string> choices);
+
+  // An option as it was declared: its names without dashes, the value it
+  // takes ("" for a flag) and the values it is limited to, if any.
+  struct Declaration {
+    std::vector<std::string> names;
+    std::string valueName;
+    std::vector<std::string> choices;
+  };
+  std::vector<Declaration> Declarations() const;
+  // The positional arguments' names, in the order declared.
+  std::vector<std::string> PositionalNames() const;
 
   // arguments[0] is the program's path and is skipped. Parses to the end even
   // after an error; returns false when there was one.
@@ -52,8 +65,9 @@ class CommandLineParser {
   const std::vector<std::string>& PositionalArguments() const { return positional_; }
   const std::vector<Argument>& Arguments() const { return arguments_; }
 
-  // "Usage: PATH [options] ARGUMENTS", the description, and the options and
-  // arguments in columns ("-h, --help", "--name <VALUE>").
+  // "Usage: PATH [options] ARGUMENTS", the description wrapped to the width of
+  // the columns, and the options and arguments in columns ("-h, --help",
+  // "--name <VALUE>").
   std::string HelpText(const std::string& programPath) const;
   // The options alone, each as "--name VALUE", those of a group one under another.
   std::vector<HelpEntry> OptionEntries() const;
@@ -65,6 +79,7 @@ class CommandLineParser {
     std::string valueName;
     std::vector<std::string> values;
     bool sharesTheDescriptionAbove = false;
+    std::vector<std::string> choices;
   };
   struct Positional {
     std::string name;

@@ -18,7 +18,12 @@ int ReportUnexpectedError(std::ostream& err, const std::string& programName, con
   return static_cast<int>(toolkit::ExitStatus::Unexpected);
 }
 
-std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles) {
+std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles,
+                         const std::string& exampleFile) {
+  // A file without a name or widths of its own, which would replace the example's.
+  const std::string writeExampleFile =
+      exampleFile.empty() ? ""
+                          : "  printf 'RADIX = 16;\\nDEFAULT = 0;\\nDATA = 1, 2, 4, 8;\\n' > " + exampleFile + "\n";
   return "\nExit status:\n"
          "  0  generated, or cancelled (or the window closed)\n"
          "  1  batch mode: Generate refused the parameters" +
@@ -31,11 +36,10 @@ std::string HelpEpilogue(const std::string& programName, const std::string& batc
          "  5  standard output could not be written\n"
          "  6  an unexpected error; coreargs.dat is left as it was\n"
          "\nExamples:\n"
+         "  mkdir -p core1\n"
          "  " +
-         programName +
-         " /projects/soc/cores/core1\n"
-         "  " +
-         programName + " --batch " + batchExampleActions + " /tmp/core1\n";
+         programName + " core1\n" + writeExampleFile + "  " + programName + " --batch " + batchExampleActions +
+         " core1\n";
 }
 
 }  // namespace batch

@@ -16,7 +16,11 @@ int ReportUsageError(std::ostream& err, const std::string& programName, const st
 int ReportUnexpectedError(std::ostream& err, const std::string& programName, const std::string& what);
 
 // The end of --help: the exit statuses (status 1 names the memory file only
-// for a program that loads one), then a host-mode and a batch-mode example.
-std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles);
+// for a program that loads one), then examples that run as written in an
+// empty folder: the folder made first, a host-mode and a batch-mode example;
+// exampleFile, when not empty, is the coefficient file the batch example
+// loads, which an example line writes before it.
+std::string HelpEpilogue(const std::string& programName, const std::string& batchExampleActions, bool loadsFiles,
+                         const std::string& exampleFile);
 
 }  // namespace batch

@@ -37,6 +37,10 @@ void CaptionedLabel::ShowText(const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
+void CaptionedLabel::ShowCaption(const QString& caption) {
+  if (caption != accessibleName()) setAccessibleName(caption);  // which tells a screen reader
+}
+
 QString CaptionedLabel::AnnouncedName() const {
   return accessibleName() + ": " + text();
 }

@@ -15,6 +15,8 @@ class CaptionedLabel : public QLabel {
 
   // Shows the text and tells a screen reader that the name changed.
   void ShowText(const QString& text);
+  // Takes the caption as the label's accessible name.
+  void ShowCaption(const QString& caption);
 
   // The name a screen reader announces.
   QString AnnouncedName() const;

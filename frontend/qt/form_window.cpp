@@ -191,12 +191,18 @@ void FormWindow::Place(QWidget* widget, const ControlDefinition& definition) {
 }
 
 void FormWindow::LinkLabelsToFields() {
-  for (const auto& field : form_.controls()) {
-    if (!IsField(*field) || field->definition().accessibleName.empty()) continue;
+  for (const auto& named : form_.controls()) {
+    const bool captioned = named->kind() == ControlKind::Label;
+    if ((!IsField(*named) && !captioned) || named->definition().accessibleName.empty()) continue;
     for (const auto& label : form_.controls()) {
-      if (label->kind() == ControlKind::Label && label->definition().caption == field->definition().accessibleName &&
-          label->definition().container == field->definition().container) {
-        static_cast<QLabel*>(widgets_.at(label.get()))->setBuddy(widgets_.at(field.get()));
+      if (label->kind() != ControlKind::Label || label->definition().caption != named->definition().accessibleName ||
+          label->definition().container != named->definition().container) {
+        continue;
+      }
+      if (captioned) {
+        namingLabels_[named.get()] = label.get();
+      } else {
+        static_cast<QLabel*>(widgets_.at(label.get()))->setBuddy(widgets_.at(named.get()));
         mnemonics_[label.get()] = {};
       }
     }
@@ -248,6 +254,7 @@ void FormWindow::Refresh() {
     const QSignalBlocker blocker(widget);
     widget->setEnabled(control->enabled());
     widget->setVisible(control->visible());
+    if (const QString tip = Text(control->toolTip()); widget->toolTip() != tip) widget->setToolTip(tip);
     switch (control->kind()) {
       case ControlKind::Frame:
         SetBackColor(widget, control->backColor());
@@ -256,6 +263,8 @@ void FormWindow::Refresh() {
         auto* label = static_cast<QLabel*>(widget);
         const QString caption = Text(control->caption());
         if (auto* captioned = qobject_cast<CaptionedLabel*>(label)) {
+          const auto naming = namingLabels_.find(control);
+          if (naming != namingLabels_.end()) captioned->ShowCaption(Text(naming->second->caption()));
           captioned->ShowText(caption);
         } else {
           const auto mnemonic = mnemonics_.find(control);

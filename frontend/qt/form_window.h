@@ -39,7 +39,9 @@ class FormWindow : public QDialog {
   QWidget* BuildCommandButton(toolkit::Control& control, QWidget* parent);
   QWidget* BuildOptionButton(toolkit::Control& control, QWidget* parent);
   static void Place(QWidget* widget, const toolkit::ControlDefinition& definition);
-  // A field's label is its buddy: it names the field and takes its mnemonic.
+  // A field's label is its buddy: it names the field and takes its mnemonic;
+  // a label that shows a value under a caption is named by the label that
+  // shows that caption.
   void LinkLabelsToFields();
   void AssignMnemonics();
   void WatchKeys(QWidget* editor, toolkit::Control& control);
@@ -53,6 +55,8 @@ class FormWindow : public QDialog {
   std::map<QObject*, toolkit::Control*> editors_;
   // The mnemonic letter of each button and field label.
   std::map<const toolkit::Control*, QChar> mnemonics_;
+  // The label whose caption names each captioned label (the file label's ".coe file").
+  std::map<const toolkit::Control*, const toolkit::Control*> namingLabels_;
 };
 
 }  // namespace qtfrontend

@@ -10,6 +10,7 @@
 #include "frontend/batch/no_window.h"
 #include "frontend/qt/form_window.h"
 #include "frontend/qt/qt_platform.h"
+#include "frontend/qt/window_icon.h"
 
 namespace qtfrontend {
 
@@ -100,6 +101,8 @@ int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog) {
 
 int ShowDialogWindow(const std::string& programName, const std::string& folder,
                      const toolkit::DialogFactory& makeDialog, std::ostream& err) {
+  // Every window of the program shows the icon: the dialog, its boxes and the file dialog.
+  QApplication::setWindowIcon(WindowIcon());
   HostPlatform platform(folder, programName, err);
   const auto dialog = makeDialog(platform);
   dialog->Form_Load();
@@ -125,6 +128,7 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  QApplication::setWindowIcon(WindowIcon());
   g_loading = nullptr;
   loading.get();  // an exception of Form_Load's goes on from here
   platform.Started();

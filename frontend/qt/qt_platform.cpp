@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include "frontend/qt/columns_box.h"
 #include "frontend/qt/form_window.h"
+#include "frontend/qt/remembered_folder.h"
 #include "toolkit/system.h"
 
 namespace qtfrontend {
@@ -39,7 +39,7 @@ std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDia
   dialog.setObjectName("FileOpenDialog");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported by the caller
-  dialog.setDirectory(QString::fromStdString(lastFolder_.empty() ? workingFolder_ : lastFolder_));
+  dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(FolderToOpen(workingFolder_))));
   // Qt reads a filter's patterns from its last parentheses: the caption is
   // kept as it stands and the pattern follows, hidden.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -54,8 +54,9 @@ std::optional<std::string> QtPlatform::ShowOpenFileDialog(const toolkit::FileDia
   if (!settings.initialName.empty()) dialog.selectFile(QString::fromStdString(settings.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().constFirst();
-  lastFolder_ = QFile::encodeName(QFileInfo(chosen).absolutePath()).toStdString();
-  return QFile::encodeName(chosen).toStdString();
+  const std::string path = QFile::encodeName(chosen).toStdString();
+  RememberFolderOf(path);
+  return path;
 }
 
 bool QtPlatform::IsExistingRegularFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // The platform of the window: Qt's modal boxes, beep and file dialog. The
 // file dialog is the desktop's own where the platform offers one; it opens in
-// the folder of the file chosen last, else in the core's working folder.
+// the folder of the file chosen last, in any program and any run, else in the
+// core's working folder (remembered_folder.h).
 #pragma once
 
 #include <optional>
@@ -32,7 +33,6 @@ class QtPlatform : public toolkit::Platform {
  private:
   std::string commandLine_;
   std::string workingFolder_;
-  std::string lastFolder_;  // of the file chosen last in the file dialog
   FormWindow* window_ = nullptr;
   std::optional<toolkit::ExitStatus> ended_;
 };

@@ -171,10 +171,15 @@ TEST_F(CommandLine, HelpEndsWithTheExitStatusesAndTwoExamples) {
   for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  ", "  6  "}) {
     EXPECT_NE(help.out.find(status, statuses), std::string::npos) << status;
   }
+  // The examples run as written in an empty folder: the folder is made first,
+  // and the file the batch example loads is written before it.
   const auto lines = Lines(help.out);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[lines.size() - 3], "Examples:");
-  EXPECT_EQ(lines[lines.size() - 2].rfind("  brelt /", 0), 0u) << lines[lines.size() - 2];
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[lines.size() - 5], "Examples:");
+  EXPECT_EQ(lines[lines.size() - 4], "  mkdir -p core1");
+  EXPECT_EQ(lines[lines.size() - 3], "  brelt core1");
+  EXPECT_EQ(lines[lines.size() - 2].rfind("  printf ", 0), 0u) << lines[lines.size() - 2];
+  EXPECT_NE(lines[lines.size() - 2].find("' > values.coe"), std::string::npos) << lines[lines.size() - 2];
   EXPECT_EQ(lines.back().rfind("  brelt --batch --name ", 0), 0u) << lines.back();
   EXPECT_NE(help.out.find("./-"), std::string::npos) << "the help tells how to name a folder that starts with -";
 

@@ -4,6 +4,7 @@
 #include "frontend/qt/host_mode.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,38 @@ class HostModeTest : public QObject {
     QCOMPARE(watcher.windowsShown(), 1);
     QCOMPARE(answerer.boxes.size(), std::size_t{1});
     QCOMPARE(err.str(), "quenta: cannot create a file in " + folder + ": No such file or directory\n");
+  }
+
+  // The window and every box it shows carry the programs' icon, drawn for
+  // the sizes a desktop asks for: Generate's box, and the box of a start-up
+  // that could not write the cancel form (no window then).
+  void everyWindowShowsTheProgramsIcon() {
+    QTemporaryDir folder;
+    QList<QList<QSize>> boxIcons;
+    QTimer boxWatcher;
+    QObject::connect(&boxWatcher, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxIcons << box->windowIcon().availableSizes();
+        box->accept();
+      }
+    });
+    boxWatcher.start(10);
+    QList<QSize> windowIcon;
+    WindowWatcher watcher([&](qtfrontend::FormWindow& window) {
+      windowIcon = window.windowIcon().availableSizes();
+      QVERIFY(!window.windowIcon().pixmap(32).toImage().isNull());
+      QTest::mouseClick(window.findChild<QPushButton*>("CmdGenerate"), Qt::LeftButton);  // no name: a box
+      QTimer::singleShot(50, &window, [&window] { window.close(); });
+    });
+    std::ostringstream err;
+    QCOMPARE(qtfrontend::ShowDialogWindow("quenta", folder.path().toStdString(), kQuenta, err), 0);
+    QCOMPARE(qtfrontend::ShowDialogWindow("quenta", folder.filePath("missing").toStdString(), kQuenta, err), 3);
+    QCOMPARE(boxIcons.size(), 2);
+    for (const QList<QSize>& sizes : {windowIcon, boxIcons[0], boxIcons[1]}) {
+      for (const int size : {16, 32, 48, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+      }
+    }
   }
 };
 

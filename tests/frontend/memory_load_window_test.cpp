@@ -1,5 +1,6 @@
 // Load Init Values and Show Init Values in the real window, through the real
 // platform: Qt's file dialog and message boxes, answered by the test.
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -21,6 +22,7 @@ class MemoryLoadWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  windowtest::OwnSettings settings;
   // A short folder name, so that the label shows fixture paths whole.
   QTemporaryDir folder{QDir::tempPath() + "/mlw-XXXXXX"};
   std::unique_ptr<qtfrontend::QtPlatform> platform;
@@ -75,13 +77,43 @@ class MemoryLoadWindowTest : public QObject {
     answerer.AnswerNextFileDialogWith(path);
     Click(Find<QPushButton>("CmdLoadInitValues"));
     QVERIFY(answerer.boxes.empty());
-    QCOMPARE(answerer.fileDialogFilters.size(), 5);
+    QCOMPARE(answerer.fileDialogFilters.size(), 6);
     QVERIFY(answerer.fileDialogFilters.at(0).startsWith("Coefficient Files (*.coe)"));
     QVERIFY(answerer.fileDialogFilters.at(1).startsWith("All Files (*.*)"));
     QVERIFY(answerer.fileDialogFilters.at(3).startsWith("Memory Initialization Files (*.mif)"));
     QVERIFY(answerer.fileDialogFilters.at(4).startsWith("Memory Text Files (*.mem)"));
+    // One filter for every memory file, after the others; the coefficient files' stays selected.
+    QVERIFY(answerer.fileDialogFilters.at(5).startsWith("Memory Files (*.coe *.mif *.mem)"));
     QCOMPARE(ShownFields(), "Rom16|4|16|12|" + path + "|enabled");
     QCOMPARE(dialog->model().state.CoeFileName, path.toStdString());
+  }
+
+  // The caption names the format loaded, for the eye and the screen reader
+  // alike; the label's tooltip shows a path it shortens whole.
+  void theFileLabelNamesTheFormatAndItsTooltipAShortenedPathWhole() {
+    QDir(folder.path()).mkpath("a-folder-with-a-long-name");
+    const QString mif = Fixture("a-folder-with-a-long-name/table.mif",
+                                {"WIDTH = 8;", "DEPTH = 16;", "CONTENT BEGIN", "  0 : FF;", "END;"});
+    const QString coe = Fixture("r.coe", {"RADIX = 16;", "DEFAULT = 0;", "DATA = 1;"});
+    QVERIFY(mif.size() > 35);
+    auto* caption = Find<QLabel>("LabelCoeFile");
+    const auto announced = [](QWidget* widget) {
+      return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    windowtest::ModalAnswerer answerer;
+    answerer.AnswerNextFileDialogWith(mif);
+    Click(Find<QPushButton>("CmdLoadInitValues"));
+    QVERIFY(answerer.boxes.empty());
+    QCOMPARE(caption->text(), QString(".mif file"));
+    QCOMPARE(announced(FileLabel()), ".mif file: " + FileLabel()->text());
+    QVERIFY(FileLabel()->text().contains("..."));
+    QCOMPARE(FileLabel()->toolTip(), mif);
+    answerer.AnswerNextFileDialogWith(coe);
+    Click(Find<QPushButton>("CmdLoadInitValues"));
+    QVERIFY(answerer.boxes.empty());
+    QCOMPARE(caption->text(), QString(".coe file"));
+    QCOMPARE(announced(FileLabel()), ".coe file: " + coe);
+    QCOMPARE(FileLabel()->toolTip(), QString());
   }
 
   void aFileNotLoadedShowsItsBoxesAndChangesNothing_data() {

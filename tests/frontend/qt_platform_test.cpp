@@ -38,6 +38,8 @@ void ChooseInNextFileDialog(const QString& path, QString* openedIn) {
 class QtPlatformTest : public QObject {
   Q_OBJECT
 
+  windowtest::OwnSettings settings_;
+
  private slots:
   // Qt's own dialog, which a test can answer, wherever the desktop has one of its own.
   void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
@@ -103,6 +105,33 @@ class QtPlatformTest : public QObject {
     ChooseInNextFileDialog(working.filePath("third.coe"), &openedIn);
     QVERIFY(platform.ShowOpenFileDialog(settings));
     QCOMPARE(openedIn, working.path());
+  }
+
+  // Another program, in a later run, opens where a file was chosen last; in
+  // its working folder when that folder is gone.
+  void fileDialogOpensWhereAnyProgramChoseTheLastFileUnlessItsFolderIsGone() {
+    QTemporaryDir breltFolder, twinoxFolder, clavoFolder;
+    auto roms = std::make_unique<QTemporaryDir>();
+    const toolkit::FileDialogSettings settings{.filters = {{"All Files (*.*)", "*"}}};
+    QString openedIn;
+    {
+      qtfrontend::QtPlatform brelt(breltFolder.path().toStdString());
+      ChooseInNextFileDialog(roms->filePath("rom.coe"), &openedIn);
+      QVERIFY(brelt.ShowOpenFileDialog(settings));
+    }
+    // Kept on the disk for the next run.
+    QFile kept(settings_.file());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY2(kept.readAll().contains(roms->path().toUtf8()), qPrintable(settings_.file()));
+    qtfrontend::QtPlatform twinox(twinoxFolder.path().toStdString());
+    ChooseInNextFileDialog(roms->filePath("ram.mif"), &openedIn);
+    QVERIFY(twinox.ShowOpenFileDialog(settings));
+    QCOMPARE(openedIn, roms->path());
+    roms.reset();
+    qtfrontend::QtPlatform clavo(clavoFolder.path().toStdString());
+    ChooseInNextFileDialog(clavoFolder.filePath("ram.mem"), &openedIn);
+    QVERIFY(clavo.ShowOpenFileDialog(settings));
+    QCOMPARE(openedIn, clavoFolder.path());
   }
 
   // A page of columns, a wide entry among them: each column starts at the

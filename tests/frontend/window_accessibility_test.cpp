@@ -1,7 +1,8 @@
 // What a screen reader and a keyboard user meet in each window: every field
 // named by its label, every button by its caption, the file label by its
 // caption and text, an invalid field told as such, and Alt + a letter for
-// every field and button. The captions the dialogs hold stay as they are.
+// every field and button; a red field's tooltip says its rule. The captions
+// the dialogs hold stay as they are.
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +45,16 @@ class WindowAccessibilityTest : public QObject {
   template <typename T = QWidget>
   T* Find(const char* name) {
     return windowtest::Find<T>(*open->window, name);
+  }
+
+  // Types the text over the whole text of the field, as a user does.
+  static void TypeOver(QWidget* field, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+      QTest::keyClicks(windowtest::SelectAll(combo), text);
+    } else {
+      static_cast<QLineEdit*>(field)->selectAll();
+      QTest::keyClicks(field, text);
+    }
   }
 
  private slots:
@@ -152,6 +163,60 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(AccessibleText(widget, QAccessible::Description), QString("invalid value"));
     typeOver(valid);
     QCOMPARE(AccessibleText(widget, QAccessible::Description), QString());
+  }
+
+  void aRedFieldsTooltipSaysItsRuleUntilItIsValidAgain_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("invalid");
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("rule");
+    const QString name =
+        "letters, digits, _ and -, not starting with a digit, not %1 in any letter case; at most 8 "
+        "characters";
+    QTest::newRow("brelt name") << "brelt"
+                                << "TxtComponentName"
+                                << "1st"
+                                << "rom1" << name.arg("BRELT");
+    QTest::newRow("twinox name") << "twinox"
+                                 << "TxtComponentName"
+                                 << "TwinOx"
+                                 << "twinox2" << name.arg("TWINOX");
+    QTest::newRow("clavo address width") << "clavo"
+                                         << "CboAddressWidth"
+                                         << "3"
+                                         << "8"
+                                         << "4 to 8 bits";
+    QTest::newRow("brelt data width") << "brelt"
+                                      << "CboDataWidth"
+                                      << "32"
+                                      << "31"
+                                      << "2 to 31 bits";
+    QTest::newRow("quenta name") << "quenta"
+                                 << "TxtComponentName"
+                                 << "fifo"
+                                 << "f_1" << name.arg("FIFO");
+    QTest::newRow("quenta data width") << "quenta"
+                                       << "CboDataWidth"
+                                       << "81"
+                                       << "4"
+                                       << "4 to 80 bits";
+  }
+  void aRedFieldsTooltipSaysItsRuleUntilItIsValidAgain() {
+    QFETCH(QString, program);
+    QFETCH(QString, field);
+    QFETCH(QString, invalid);
+    QFETCH(QString, valid);
+    QFETCH(QString, rule);
+    Open(program);
+    QWidget* widget = Find(qPrintable(field));
+    QCOMPARE(widget->toolTip(), QString());
+    TypeOver(widget, invalid);
+    QCOMPARE(open->Control(qPrintable(field)).foreColor(), toolkit::kRed);
+    QCOMPARE(widget->toolTip(), rule);
+    TypeOver(widget, valid);
+    QCOMPARE(open->Control(qPrintable(field)).foreColor(), toolkit::kSystemWindowText);
+    QCOMPARE(widget->toolTip(), QString());
   }
 
   // The words follow the dialog's judgement, not the colour it shows it in.

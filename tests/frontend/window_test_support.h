@@ -7,10 +7,24 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace windowtest {
+
+// While it lives, what the window keeps in the user's settings (the folder of
+// the file chosen last) goes to a folder of its own, never to the user's.
+class OwnSettings {
+ public:
+  OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path()); }
+  // The file every program keeps its settings in.
+  QString file() const { return folder_.filePath("coredialogs/coredialogs.conf"); }
+
+ private:
+  QTemporaryDir folder_;
+};
 
 // The control's widget; a missing one ends the test run.
 template <typename T = QWidget>

@@ -25,4 +25,26 @@ TEST(FileLabel, KeepsTheFirst20AndTheLast15OfALongerCaption) {
   for (const auto& c : cases) EXPECT_EQ(initvalues::ShortenedForLabel(c.caption), c.shown) << c.caption;
 }
 
+// The tooltip holds the whole caption exactly when the label shortens it.
+TEST(FileLabel, ItsTooltipShowsTheWholeCaptionWhenTheLabelShortensIt) {
+  const std::string whole = "/0123456789/0123456789/0123456789abc";
+  const std::string modified = "Modified /0123456789/0123456789/0123456789";
+  struct Case {
+    std::string caption, shown, toolTip;
+  };
+  const Case cases[] = {
+      {"/a/b.coe", "/a/b.coe", ""},
+      {whole, initvalues::ShortenedForLabel(whole), whole},
+      {modified, "Modified /0123456789...6789/0123456789", modified},
+  };
+  toolkit::Form form({.name = "F"});
+  toolkit::Control label(form, {.kind = toolkit::ControlKind::Label, .name = "LblFilename"});
+  label.setToolTip("left from before");
+  for (const auto& c : cases) {
+    initvalues::ShowInFileLabel(label, c.caption);
+    EXPECT_EQ(label.caption(), c.shown) << c.caption;
+    EXPECT_EQ(label.toolTip(), c.toolTip) << c.caption;
+  }
+}
+
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(LoadInitValues, TheFileDialogOffersCoefficientFilesFirstAndEveryFile) {
   LoadThroughTheButton(std::nullopt);
   ASSERT_EQ(d.platform.fileDialogsShown.size(), 1u);
   const auto& settings = d.platform.fileDialogsShown[0];
-  ASSERT_EQ(settings.filters.size(), 4u);
+  ASSERT_EQ(settings.filters.size(), 5u);
   EXPECT_EQ(settings.filters[0].description, "All Files (*.*)");
   EXPECT_EQ(settings.filters[0].pattern, "*");
   EXPECT_EQ(settings.filters[1].description, "Coefficient Files (*.coe)");
@@ -58,6 +58,8 @@ TEST_F(LoadInitValues, TheFileDialogOffersCoefficientFilesFirstAndEveryFile) {
   EXPECT_EQ(settings.filters[2].pattern, "*.mif");
   EXPECT_EQ(settings.filters[3].description, "Memory Text Files (*.mem)");
   EXPECT_EQ(settings.filters[3].pattern, "*.mem");
+  EXPECT_EQ(settings.filters[4].description, "Memory Files (*.coe *.mif *.mem)");
+  EXPECT_EQ(settings.filters[4].pattern, "*.coe *.mif *.mem");
   EXPECT_EQ(settings.selectedFilter, 2);
   EXPECT_EQ(settings.initialName, "");
 }

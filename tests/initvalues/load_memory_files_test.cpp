@@ -252,4 +252,29 @@ TEST_F(LoadMemoryFiles, EveryErrorOfAFileComesInOneBoxAndWarningsInNone) {
   EXPECT_EQ(Slots(8), (std::vector<std::string>{"3F", "3F", "3F", "3F", "3F", "3F", "F", "3F"}));
 }
 
+// The caption beside the file label names the format of the file loaded
+// last; a file that is refused leaves it as it was.
+TEST_F(LoadMemoryFiles, TheCaptionBesideTheFileLabelNamesTheFormatLoaded) {
+  const std::string coe = "RADIX = 16;\nDEFAULT = 0;\nDATA = 7;\n";
+  struct Step {
+    std::string name;
+    std::string bytes;
+    std::string caption;  // after the load
+  };
+  const Step steps[] = {
+      {"a.MIF", "WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\nEND;\n", ".mif file"},
+      {"refused.mem", "1 G\n", ".mif file"},
+      {"b.mem", "7 8\n", ".mem file"},
+      {"c.coe", coe, ".coe file"},
+      {"d.mem", "7\n", ".mem file"},
+      {"no-extension", coe, ".coe file"},
+  };
+  EXPECT_EQ(d.form().LabelCoeFile.caption(), ".coe file");
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    LoadThroughTheButton(Fixture(step.name, step.bytes));
+    EXPECT_EQ(d.form().LabelCoeFile.caption(), step.caption);
+  }
+}
+
 }  // namespace
