@@ -23,7 +23,9 @@ std::optional<memread::MemoryImage> ReadBinaryFile(const memread::ReadContext& c
     }
     if (!refusal.refused()) return filler.Image();
   }
-  if (sink) sink(*refusal.message());
+  // This reader stops at its first problem.
+  refusal.KeepFirstError(nullptr);
+  refusal.Report(sink);
   return std::nullopt;
 }
 

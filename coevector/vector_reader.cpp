@@ -26,7 +26,9 @@ std::optional<memread::MemoryImage> ReadVectorFile(const memread::ReadContext& c
       return image;
     }
   }
-  if (sink) sink(*refusal.message());
+  // This reader stops at its first problem.
+  refusal.KeepFirstError(nullptr);
+  refusal.Report(sink);
   return std::nullopt;
 }
 

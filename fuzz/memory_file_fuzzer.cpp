@@ -8,9 +8,9 @@
 // (as a pipe-like file system may deliver them), which puts block boundaries
 // everywhere in a small input. Besides the sanitizers' findings, it stops
 // (aborts) when the two reads differ in their messages or memory; on a file
-// that is loaded with a message, or refused without one; on a message that is
-// empty, about another file, about a line past the file's end, or whose box
-// names no line; and on a loaded memory with an empty value, a value from a
+// that is loaded with an error, or refused without one; on messages out of
+// line order (but the classic coefficient reader's); on a message that is empty, about another file, about a line
+// past the file's end, or whose box names no line; and on a loaded memory with an empty value, a value from a
 // line past the end, a depth no depth list holds, a stated depth or address
 // width whose list does not hold the depth, or a stated data width the dialog
 // cannot take.
@@ -142,7 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.depth = dialog.depth;
 
   const Outcome whole = Read(context);
-  if (whole.image.has_value() != whole.messages.empty()) std::abort();
+  const bool error = std::any_of(whole.messages.begin(), whole.messages.end(), [](const toolkit::FileMessage& message) {
+    return message.severity == toolkit::FileMessage::Severity::Error;
+  });
+  if (whole.image.has_value() == error) std::abort();
+  // The classic coefficient reader shows its boxes in its own order, as it always has.
+  const auto byLine = [](const toolkit::FileMessage& a, const toolkit::FileMessage& b) { return a.line < b.line; };
+  const bool classic = &FormatFuzzed() == &memformats::Formats().front();
+  if (!classic && !std::is_sorted(whole.messages.begin(), whole.messages.end(), byLine)) std::abort();
   for (const auto& message : whole.messages) CheckMessage(message, context.path, size);
   if (whole.image) CheckImage(*whole.image, context, size);
 

@@ -1,6 +1,7 @@
 #include "initvalues/load_init_values.h"
 
 #include <exception>
+#include <vector>
 
 #include "initvalues/apply_memory_image.h"
 #include "memformats/file_format.h"
@@ -51,9 +52,18 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
+  // The dialogs' own format shows a box for each message, as it always has;
+  // the others show all their messages in one box once the file is read.
+  const bool boxEach = &memformats::FormatToRead(localFilename) == &memformats::Formats().front();
+  std::vector<toolkit::FileMessage> messages;
   const auto image = read(context, [&](const toolkit::FileMessage& message) {
-    dialog.platform.FileMessageBox(dialog.variant.AppTitle, message);
+    if (boxEach) {
+      dialog.platform.FileMessages(dialog.variant.AppTitle, {message});
+    } else {
+      messages.push_back(message);
+    }
   });
+  if (!messages.empty()) dialog.platform.FileMessages(dialog.variant.AppTitle, messages);
   if (!image) return false;
   return ApplyMemoryImage(dialog, *image, localFilename);
 }

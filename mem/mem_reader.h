@@ -18,9 +18,10 @@
 
 namespace mem {
 
-// Returns the memory of a clean file, read with the context's depth. A
-// refused file gets exactly one message, about the line of its first problem
-// (or, when the dialog shows no usable depth, about the whole file), and
+// Returns the memory of a file without errors, read with the context's
+// depth, after giving its warnings to the sink. A refused file gets a message
+// for every problem, in line order, reading going on at the next word (or,
+// when the dialog shows no usable depth, one about the whole file), and
 // nothing is returned. Throws memread::ReadFailure when the file cannot be
 // opened or read.
 std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& context, const memread::MessageSink& sink);

@@ -14,16 +14,27 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\v';
 }
 
+bool IsFourState(char c) {
+  return c == 'x' || c == 'X' || c == 'z' || c == 'Z';
+}
+
 // The digits of a hexadecimal word, upper case, without the underscores that
 // may stand between them (as in hardware description language numbers); none
-// when the word is not such a number.
-std::optional<std::string> HexDigits(std::string_view word) {
-  if (word.empty() || memread::DigitValue(word.front(), 16) < 0) return std::nullopt;
+// when the word is not such a number. With fourState, x and z digits are
+// taken as 0 and counted.
+std::optional<std::string> HexDigits(std::string_view word, bool fourState = false, int* fourStateDigits = nullptr) {
+  const auto isDigit = [fourState](char c) { return memread::DigitValue(c, 16) >= 0 || (fourState && IsFourState(c)); };
+  if (word.empty() || !isDigit(word.front())) return std::nullopt;
   std::string digits;
   for (const char c : word) {
     if (c == '_') continue;
-    if (memread::DigitValue(c, 16) < 0) return std::nullopt;
-    digits += rules::ascii::UpperCase(c);
+    if (!isDigit(c)) return std::nullopt;
+    if (IsFourState(c)) {
+      ++*fourStateDigits;
+      digits += '0';
+    } else {
+      digits += rules::ascii::UpperCase(c);
+    }
   }
   return digits;
 }
@@ -37,7 +48,7 @@ MemScanner::MemScanner(std::uint32_t depth, memread::Refusal& refusal) : refusal
 void MemScanner::Feed(std::string_view block) {
   text_.Start(block);
   char c = 0;
-  while (!refusal_.refused()) {
+  while (!refusal_.stopped()) {
     // A comment is passed over in bulk up to the character that may end it.
     if (mode_ == Mode::LineComment) {
       text_.PassToLineEnd();
@@ -100,7 +111,7 @@ void MemScanner::Append(char c) {
 }
 
 void MemScanner::EndWord() {
-  if (word_.Empty() || refusal_.refused()) return;
+  if (word_.Empty() || refusal_.stopped()) return;
   if (word_.Kept().front() == '@') {
     TakeAddress();
   } else {
@@ -125,14 +136,25 @@ void MemScanner::TakeAddress() {
 }
 
 void MemScanner::TakeValue() {
-  const auto digits = HexDigits(word_.Kept());
+  int fourStateDigits = 0;
+  const auto digits = HexDigits(word_.Kept(), true, &fourStateDigits);
+  if (digits && fourStateDigits > 0 && !fourStateWarned_) {
+    fourStateWarned_ = true;
+    refusal_.WarningAtLine(wordLine_, "x and z digits are read as 0 bits (first in " + memread::Quoted(word_) + ")");
+  }
   if (!digits) {
     refusal_.AtLine(wordLine_, "illegal value " + memread::Quoted(word_) + " (must be hexadecimal)");
   } else if (next_ >= depth_) {
-    refusal_.AtLine(wordLine_, "value " + memread::Quoted(word_) + " falls at address " +
-                                   memread::DigitsText(next_, 16) + ", beyond the last address " + LastAddressText());
+    // Reported once for the values that run on past the last address.
+    if (next_++ == depth_) {
+      refusal_.AtLine(wordLine_, "value " + memread::Quoted(word_) + " falls at address " +
+                                     memread::DigitsText(depth_, 16) + ", beyond the last address " +
+                                     LastAddressText());
+    }
   } else if (++count_ > kMostMemValues) {
-    refusal_.AtLine(wordLine_, "more than " + std::to_string(kMostMemValues) + " values in file");
+    if (count_ == kMostMemValues + 1) {
+      refusal_.AtLine(wordLine_, "more than " + std::to_string(kMostMemValues) + " values in file");
+    }
   } else {
     valueLines_[next_] = wordLine_;
     values_[next_++] = rules::TruncateLeadingZerosAndSpaces(*digits);

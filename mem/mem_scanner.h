@@ -1,8 +1,10 @@
 // Reads memory text (.mem): hexadecimal words separated by white space, each
 // the value of the next address from 0 on; "@" followed by hexadecimal digits
 // moves to that address. Comments: "//" to the end of the line and "/*" to
-// the next "*/", across lines. Judges each word as it is read and refuses the
-// file at the first problem.
+// the next "*/", across lines. Judges each word as it is read and goes on at
+// the next word after a problem. The digits x, X, z and Z (unknown and
+// floating bits of four-state values) are read as 0 bits, with one warning,
+// at the first.
 #pragma once
 
 #include <array>
@@ -25,7 +27,7 @@ class MemScanner : public memread::CharacterScanner {
 
   void Feed(std::string_view block) override;
   void EndFile() override;
-  bool Stopped() const override { return refusal_.refused(); }
+  bool Stopped() const override { return refusal_.stopped(); }
 
   // Slot n holds the value of address n, normalised as the dialog stores it; "0" where none was given.
   const std::array<std::string, 256>& values() const { return values_; }
@@ -55,6 +57,7 @@ class MemScanner : public memread::CharacterScanner {
   long commentLine_ = 0;  // where the open block comment began
   std::uint32_t next_ = 0;
   int count_ = 0;
+  bool fourStateWarned_ = false;
   std::array<std::string, 256> values_;
   std::array<long, 256> valueLines_{};
 };

@@ -23,7 +23,9 @@ class MemfilePlatform : public toolkit::Platform {
   void MessageBox(const std::string&, const std::string& text) override {
     messages.push_back({.path = path_, .text = text});
   }
-  void FileMessageBox(const std::string&, const toolkit::FileMessage& message) override { messages.push_back(message); }
+  void FileMessages(const std::string&, const std::vector<toolkit::FileMessage>& fileMessages) override {
+    messages.insert(messages.end(), fileMessages.begin(), fileMessages.end());
+  }
   void Beep() override {}
   std::optional<std::string> ShowOpenFileDialog(const toolkit::FileDialogSettings&) override { return path_; }
   bool IsExistingRegularFile(const std::string& path) override { return toolkit::IsExistingRegularFile(path); }
@@ -98,7 +100,10 @@ FileReading ReadThroughTheDialog(const std::string& path, const DialogFields& fi
 
   reading.path = path;
   reading.state = dialog.model().state;
-  reading.loaded = reading.state.InitValuesLoaded && platform.messages.empty();
+  reading.loaded = reading.state.InitValuesLoaded &&
+                   std::none_of(platform.messages.begin(), platform.messages.end(), [](const auto& message) {
+                     return message.severity == toolkit::FileMessage::Severity::Error;
+                   });
   reading.messages = std::move(platform.messages);
   return reading;
 }

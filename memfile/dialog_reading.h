@@ -20,7 +20,8 @@ struct FileReading {
   std::string path;                                // the file the dialog read
   const memformats::FileFormat* format = nullptr;  // the format it read it as; none when it read none
   bool loaded = false;
-  // The boxes the dialog showed, each as a message about the file.
+  // The boxes the dialog showed, each as a message about the file, and
+  // every message of the reader (a warning about a file that loads among them).
   std::vector<toolkit::FileMessage> messages;
   memorymodel::MemoryDialogState state;  // as the dialog holds it afterwards
 };

@@ -1,6 +1,7 @@
 #include "memfile/loaded_file.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "memorymodel/loaded_radix.h"
 #include "rules/depth_lists.h"
@@ -50,8 +51,10 @@ void PrintMessages(std::ostream& out, const std::vector<toolkit::FileMessage>& m
 toolkit::SnapshotValue FileJson(const std::string& path, const FileReading& reading) {
   toolkit::SnapshotArray messages;
   for (const auto& message : reading.messages) {
-    messages.emplace_back(
-        toolkit::SnapshotObject{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}});
+    toolkit::SnapshotObject object{{"line", static_cast<std::int64_t>(message.line)}, {"text", message.text}};
+    // A warning says so; an error, as every message once was, does not.
+    if (message.severity == toolkit::FileMessage::Severity::Warning) object.emplace_back("warning", true);
+    messages.emplace_back(std::move(object));
   }
   toolkit::SnapshotObject object = {{"file", path}, {"loaded", reading.loaded}, {"messages", messages}};
   if (!reading.loaded) return object;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "memread/address_runs.h"
+#include "memread/dialog_depth.h"
 #include "memread/digits.h"
 #include "memread/file_text.h"
 #include "rules/depth_lists.h"
@@ -57,8 +59,19 @@ const char* Expected(int expect) {
       "a value or \";\"",
       "\";\"",
       "nothing after \"END;\"",
+      "\";\"",
   };
   return kTexts[expect];
+}
+
+// An unsigned decimal value of the upper half of the data width's range as the
+// signed value of the same bits: 301 of 9 bits is -211. Others stay as they are.
+std::string SignedDecimal(const std::string& digits, int dataWidth) {
+  if (digits.size() > 10) return digits;
+  const std::uint64_t value = std::stoull(digits);
+  const std::uint64_t range = std::uint64_t{1} << dataWidth;
+  if (value < range / 2 || value >= range) return digits;
+  return "-" + std::to_string(range - value);
 }
 
 }  // namespace
@@ -69,12 +82,38 @@ MifParser::MifParser(const memread::ReadContext& context, memread::Refusal& refu
 }
 
 void MifParser::Unexpected(const MifToken& token) {
-  refusal_.AtLine(token.line, "unexpected " + memread::Quoted(token.text) + " (expected " +
-                                  Expected(static_cast<int>(expect_)) + ")");
+  Fail(token, "unexpected " + memread::Quoted(token.text) + " (expected " + Expected(static_cast<int>(expect_)) + ")");
+}
+
+void MifParser::Fail(const MifToken& token, const std::string& text) {
+  refusal_.AtLine(token.line, text);
+  overridden_.clear();
+  if (expect_ == Expect::Nothing) {
+    // Whatever follows "END;" is one problem.
+    refusal_.Stop();
+  } else if (token.kind == Kind::Semicolon) {
+    Resume();
+  } else {
+    expect_ = Expect::Skip;
+  }
+}
+
+// Where reading goes on after a ";" that ends a problem.
+void MifParser::Resume() {
+  expect_ = inContent_ ? Expect::Entry : Expect::Keyword;
 }
 
 void MifParser::Take(const MifToken& token) {
+  binaryLines_.Take(token);
+  if (token.kind == Kind::Word && token.text.Kept().size() == 7 && Upper(token) == "CONTENT") contentSeen_ = true;
+  Dispatch(token);
+}
+
+void MifParser::Dispatch(const MifToken& token) {
   switch (expect_) {
+    case Expect::Skip:
+      if (token.kind == Kind::Semicolon) Resume();
+      return;
     case Expect::Keyword:
       return TakeKeyword(token);
     case Expect::Equals:
@@ -89,7 +128,13 @@ void MifParser::Take(const MifToken& token) {
       expect_ = Expect::Keyword;
       return;
     case Expect::Begin:
-      if (!IsWord(token, "BEGIN")) return Unexpected(token);
+      if (!IsWord(token, "BEGIN")) {
+        // Without BEGIN nothing after it can be read as entries.
+        Unexpected(token);
+        refusal_.Stop();
+        return;
+      }
+      inContent_ = true;
       expect_ = Expect::Entry;
       return;
     case Expect::Entry:
@@ -105,6 +150,8 @@ void MifParser::Take(const MifToken& token) {
         first_ = *address;
         firstText_ = token.text;
         expect_ = Expect::RangeDots;
+      } else {
+        expect_ = Expect::Skip;
       }
       return;
     case Expect::RangeDots:
@@ -117,10 +164,11 @@ void MifParser::Take(const MifToken& token) {
         last_ = *address;
         lastText_ = token.text;
         if (last_ < first_) {
-          refusal_.AtLine(token.line, "illegal address range " + RangeText() + " (first address greater than last)");
-          return;
+          return Fail(token, "illegal address range " + RangeText() + " (first address greater than last)");
         }
         expect_ = Expect::RangeClose;
+      } else {
+        expect_ = Expect::Skip;
       }
       return;
     case Expect::RangeClose:
@@ -130,12 +178,13 @@ void MifParser::Take(const MifToken& token) {
       return;
     case Expect::FirstValue:
       if (token.kind != Kind::Word) return Unexpected(token);
-      TakeValue(token);
       expect_ = Expect::MoreValues;
+      TakeValue(token);
       return;
     case Expect::MoreValues:
       if (token.kind == Kind::Semicolon) {
-        if (isRange_) FillRange();
+        if (isRange_ && !rangeValues_.empty()) FillRange();
+        WarnOverrides();
         expect_ = Expect::Entry;
         return;
       }
@@ -151,7 +200,19 @@ void MifParser::Take(const MifToken& token) {
 }
 
 void MifParser::EndFile(long lastLine) {
-  if (expect_ == Expect::Nothing) return;
+  if (!contentSeen_) {
+    if (binaryLines_.holds()) return JudgeBinaryLines();
+    // Not a memory initialization file at all, or one cut short before its contents: its first problem says which.
+    if (!refusal_.refused()) {
+      refusal_.AtLine(lastLine,
+                      std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
+    }
+    const std::string notAMif = "no \"CONTENT BEGIN\": not a memory initialization file";
+    const bool unknownFirst = refusal_.FirstError()->text.starts_with("unknown keyword ");
+    return refusal_.KeepFirstError(unknownFirst ? &notAMif : nullptr);
+  }
+  // Past a problem the rest of the file was passed over: the problem is reported.
+  if (expect_ == Expect::Nothing || expect_ == Expect::Skip) return;
   refusal_.AtLine(lastLine,
                   std::string("unexpected end of file (expected ") + Expected(static_cast<int>(expect_)) + ")");
 }
@@ -167,19 +228,29 @@ void MifParser::TakeKeyword(const MifToken& token) {
     if (word == name) {
       keyword_ = keyword;
       keywordLine_ = token.line;
+      if (keyword == Keyword::Width) widthGiven_ = true;
+      if (keyword == Keyword::Depth) depthGiven_ = true;
       expect_ = Expect::Equals;
       return;
     }
   }
-  if (word != "CONTENT") {
-    refusal_.AtLine(token.line, "unknown keyword " + memread::Quoted(token.text));
-  } else if (widthLine_ == 0) {
-    refusal_.AtLine(token.line, "no WIDTH statement before CONTENT");
-  } else if (depthLine_ == 0) {
-    refusal_.AtLine(token.line, "no DEPTH statement before CONTENT");
-  } else {
+  if (word != "CONTENT") return Fail(token, "unknown keyword " + memread::Quoted(token.text));
+  TakeContent(token);
+}
+
+// The entries are judged against the width and the depth: without either, reading ends here.
+void MifParser::TakeContent(const MifToken& token) {
+  if (widthLine_ != 0 && depthLine_ != 0) {
     expect_ = Expect::Begin;
+    return;
   }
+  // A statement that was given and refused has had its message.
+  if (widthLine_ == 0 && !widthGiven_) {
+    refusal_.AtLine(token.line, "no WIDTH statement before CONTENT");
+  } else if (depthLine_ == 0 && !depthGiven_) {
+    refusal_.AtLine(token.line, "no DEPTH statement before CONTENT");
+  }
+  refusal_.Stop();
 }
 
 void MifParser::TakeHeaderValue(const MifToken& token) {
@@ -238,6 +309,8 @@ void MifParser::TakeDepth(const MifToken& token) {
 
 void MifParser::TakeEntryStart(const MifToken& token) {
   rangeValues_.clear();
+  overridden_.clear();
+  entryLine_ = token.line;
   if (IsWord(token, "END")) {
     expect_ = Expect::EndSemicolon;
   } else if (token.kind == Kind::OpenBracket) {
@@ -249,43 +322,65 @@ void MifParser::TakeEntryStart(const MifToken& token) {
     isRange_ = false;
     next_ = *address;
     expect_ = Expect::Colon;
+  } else {
+    expect_ = Expect::Skip;
   }
 }
 
 void MifParser::TakeValue(const MifToken& token) {
-  const auto value = Value(token);
-  if (!value) return;
+  // A value refused still takes its place, so that the values after it go
+  // where the file puts them and are judged there.
+  const std::string value = Value(token).value_or("0");
   if (isRange_) {
     if (rangeValues_.size() > last_ - first_) {
-      refusal_.AtLine(token.line, "more values than the " + std::to_string(last_ - first_ + 1) +
-                                      " addresses of range " + RangeText());
-      return;
+      return Fail(token,
+                  "more values than the " + std::to_string(last_ - first_ + 1) + " addresses of range " + RangeText());
     }
-    rangeValues_.push_back(*value);
+    rangeValues_.push_back(value);
     return;
   }
   if (next_ >= depth_) {
-    refusal_.AtLine(token.line, "value " + memread::Quoted(token.text) + " falls at address " + AddressText(next_) +
-                                    ", beyond the last address " + LastAddressText());
-  } else if (givenOnLine_[next_] != 0) {
-    refusal_.AtLine(token.line, "address " + AddressText(next_) + " is given twice (first on line " +
-                                    std::to_string(givenOnLine_[next_]) + ")");
-  } else {
-    values_[next_] = *value;
-    givenOnLine_[next_] = token.line;
-    ++next_;
+    // Reported once for an entry, at its first value beyond the depth.
+    if (next_++ == depth_) {
+      refusal_.AtLine(token.line, "value " + memread::Quoted(token.text) + " falls at address " + AddressText(depth_) +
+                                      ", beyond the last address " + LastAddressText());
+    }
+    return;
   }
+  NoteOverride(next_);
+  values_[next_] = value;
+  givenOnLine_[next_] = token.line;
+  ++next_;
 }
 
 void MifParser::MarkRangeGiven(long line) {
   for (std::uint32_t address = first_; address <= last_; ++address) {
-    if (givenOnLine_[address] != 0) {
-      refusal_.AtLine(line, "address " + AddressText(address) + " is given twice (first on line " +
-                                std::to_string(givenOnLine_[address]) + ")");
-      return;
-    }
+    NoteOverride(address);
     givenOnLine_[address] = line;
   }
+}
+
+void MifParser::NoteOverride(std::uint32_t address) {
+  if (givenOnLine_[address] != 0) overridden_.emplace_back(address, givenOnLine_[address]);
+}
+
+// One warning for each run of addresses the entry gives again that one line gave before.
+void MifParser::WarnOverrides() {
+  std::size_t i = 0;
+  while (i < overridden_.size()) {
+    std::vector<std::uint32_t> run = {overridden_[i].first};
+    const long before = overridden_[i].second;
+    while (++i < overridden_.size() && overridden_[i].second == before && overridden_[i].first == run.back() + 1) {
+      run.push_back(overridden_[i].first);
+    }
+    const std::string addresses = memread::AddressRuns(run);
+    refusal_.WarningAtLine(entryLine_, run.size() == 1
+                                           ? "address " + addresses + " is given again: the value of line " +
+                                                 std::to_string(before) + " is overridden"
+                                           : "addresses " + addresses + " are given again: the values of line " +
+                                                 std::to_string(before) + " are overridden");
+  }
+  overridden_.clear();
 }
 
 void MifParser::FillRange() {
@@ -323,6 +418,9 @@ std::optional<std::string> MifParser::Value(const MifToken& token) {
       return memread::BinaryToHex(digits);
     case MifRadix::Oct:
       return memread::OctalToHex(digits);
+    case MifRadix::Dec:
+      if (!negative) return SignedDecimal(rules::TruncateLeadingZerosAndSpaces(digits), dataWidth_);
+      [[fallthrough]];
     default:
       return rules::TruncateLeadingZerosAndSpaces(rules::ascii::UpperCase(text));
   }
@@ -341,6 +439,7 @@ std::string MifParser::RangeText() const {
 }
 
 memread::MemoryImage MifParser::Image() const {
+  if (!contentSeen_) return BinaryLinesImage();
   using Radix = memread::MemoryImage::Radix;
   memread::MemoryImage image;
   image.dataWidth = {std::to_string(dataWidth_), widthLine_};
@@ -354,6 +453,55 @@ memread::MemoryImage MifParser::Image() const {
                                               : Radix::Hex;
   image.values = values_;
   image.valueLines = givenOnLine_;
+  return image;
+}
+
+}  // namespace mif
+
+namespace mif {
+
+void MifParser::JudgeBinaryLines() {
+  refusal_.Clear();
+  const int min = std::max(context_.minDataWidth, rules::kFirstTableWidth);
+  const int max = std::min(context_.maxDataWidth, rules::kLastTableWidth);
+  const auto width = static_cast<int>(binaryLines_.wordLength());
+  if (width < min || width > max) {
+    refusal_.AtLine(binaryLines_.lines().front(), "illegal width: binary words of " + std::to_string(width) +
+                                                      " bits (legal range is " + std::to_string(min) + " through " +
+                                                      std::to_string(max) + " bits)");
+  }
+  const auto count = static_cast<int>(binaryLines_.count());
+  if (count <= (1 << rules::kWidestAddress) &&
+      rules::AddressWidthForDepth(count, context_.minAddressWidth, context_.maxAddressWidth)) {
+    return;
+  }
+  const auto depth = memread::DialogDepth(context_, refusal_);
+  if (depth && static_cast<std::uint32_t>(count) > *depth) {
+    refusal_.OfFile(std::to_string(count) + " binary words, more than the depth " + std::to_string(*depth));
+  }
+}
+
+// The word length is the data width; a count of words that is a depth of a
+// depth list is the depth, else the dialog's depth holds them.
+memread::MemoryImage MifParser::BinaryLinesImage() const {
+  memread::MemoryImage image;
+  image.values.fill("0");
+  image.dataWidth = {std::to_string(binaryLines_.wordLength()), binaryLines_.lines().front()};
+  const auto count = static_cast<int>(binaryLines_.count());
+  if (const auto addressWidth =
+          count <= (1 << rules::kWidestAddress)
+              ? rules::AddressWidthForDepth(count, context_.minAddressWidth, context_.maxAddressWidth)
+              : std::nullopt) {
+    image.depth = {std::to_string(count), binaryLines_.lines().front()};
+    image.addressWidth = {std::to_string(*addressWidth), binaryLines_.lines().front()};
+  } else {
+    image.depth.text = context_.depth;
+  }
+  image.radix = memread::MemoryImage::Radix::Hex;
+  for (std::size_t i = 0; i < binaryLines_.values().size() && i < image.values.size(); ++i) {
+    image.values[i] = binaryLines_.values()[i];
+    image.valueLines[i] = binaryLines_.lines()[i];
+  }
   return image;
 }
 

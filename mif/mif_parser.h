@@ -1,18 +1,22 @@
 // Reads the tokens of a memory initialization file: the header statements
 // WIDTH, DEPTH, ADDRESS_RADIX and DATA_RADIX, then CONTENT BEGIN, the entries
-// and END;. Judges each statement and entry as it is read and refuses the
-// file at the first problem.
+// and END;. Judges each statement and entry as it is read and goes on after a
+// problem: at the next value, or past the next ";". A file without CONTENT
+// whose lines are one binary word each is read as one word per line.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "memread/file_text.h"
 #include "memread/memory_image.h"
 #include "memread/read_context.h"
 #include "memread/refusal.h"
+#include "mif/binary_lines.h"
 #include "mif/mif_tokenizer.h"
 
 namespace mif {
@@ -31,6 +35,8 @@ class MifParser : public MifTokenSink {
   memread::MemoryImage Image() const;
 
  private:
+  memread::MemoryImage BinaryLinesImage() const;
+  void JudgeBinaryLines();
   // What the next token may be; Expected() in mif_parser.cpp says each, in this order.
   enum class Expect {
     // The header.
@@ -52,10 +58,19 @@ class MifParser : public MifTokenSink {
     MoreValues,
     EndSemicolon,
     Nothing,
+    // Past a problem: up to the next ";".
+    Skip,
   };
   enum class Keyword { Width, Depth, AddressRadix, DataRadix };
 
   void Unexpected(const MifToken& token);
+  // An error at the token; reading goes on past the next ";".
+  void Fail(const MifToken& token, const std::string& text);
+  void Resume();
+  void Dispatch(const MifToken& token);
+  void TakeContent(const MifToken& token);
+  void NoteOverride(std::uint32_t address);
+  void WarnOverrides();
   void TakeKeyword(const MifToken& token);
   void TakeHeaderValue(const MifToken& token);
   void TakeWidth(const MifToken& token);
@@ -79,6 +94,11 @@ class MifParser : public MifTokenSink {
   // The header: the last statement of each keyword counts.
   Keyword keyword_ = Keyword::Width;
   long keywordLine_ = 0;
+  bool widthGiven_ = false;  // a WIDTH statement, legal or not
+  bool depthGiven_ = false;
+  bool inContent_ = false;    // past CONTENT BEGIN
+  bool contentSeen_ = false;  // the word CONTENT anywhere
+  BinaryLines binaryLines_;
   long widthLine_ = 0;
   long depthLine_ = 0;
   int dataWidth_ = 0;
@@ -95,6 +115,9 @@ class MifParser : public MifTokenSink {
   std::uint32_t next_ = 0;  // where the next value of "a : v ..." goes
   memread::FileText firstText_, lastText_;
   std::vector<std::string> rangeValues_;  // at most the range's length
+  long entryLine_ = 0;
+  // The addresses this entry gives again, each with the line that gave it before.
+  std::vector<std::pair<std::uint32_t, long>> overridden_;
 
   std::array<std::string, 256> values_;
   std::array<long, 256> givenOnLine_{};  // the line that gives each address its value; 0: not given yet

@@ -11,11 +11,9 @@ std::optional<memread::MemoryImage> ReadMifFile(const memread::ReadContext& cont
   memread::Refusal refusal(context.path);
   MifParser parser(context, refusal);
   MifTokenizer tokenizer(parser, refusal);
-  memread::StreamFile(context, tokenizer);  // closed before the message is shown
-  if (refusal.refused()) {
-    if (sink) sink(*refusal.message());
-    return std::nullopt;
-  }
+  memread::StreamFile(context, tokenizer);  // closed before the messages are shown
+  refusal.Report(sink);
+  if (refusal.refused()) return std::nullopt;
   return parser.Image();
 }
 

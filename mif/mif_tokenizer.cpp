@@ -15,7 +15,7 @@ bool IsBlank(char c) {
 void MifTokenizer::Feed(std::string_view block) {
   text_.Start(block);
   char c = 0;
-  while (!refusal_.refused()) {
+  while (!refusal_.stopped()) {
     // A comment is passed over in bulk up to the character that ends it.
     if (mode_ == Mode::LineComment) {
       if (text_.PassToLineEnd().any) atLineStart_ = false;
@@ -109,14 +109,14 @@ void MifTokenizer::Append(char c) {
 }
 
 void MifTokenizer::EndWord() {
-  if (word_.text.Empty() || refusal_.refused()) return;
+  if (word_.text.Empty() || refusal_.stopped()) return;
   sink_.Take(word_);
   word_.text.Clear();
 }
 
 void MifTokenizer::Emit(MifToken::Kind kind, char mark) {
   EndWord();
-  if (refusal_.refused()) return;
+  if (refusal_.stopped()) return;
   // One token for every mark, so that a file of many marks makes no new text for each.
   mark_.kind = kind;
   mark_.text.Clear();
@@ -133,7 +133,7 @@ void MifTokenizer::EndFile() {
   if (pendingDash_) Append('-');
   if (pendingDot_) Emit(MifToken::Kind::StrayDot, '.');
   EndWord();
-  if (refusal_.refused()) return;
+  if (refusal_.stopped()) return;
   // A file that ends in a line end has no line after it.
   sink_.EndFile(atLineStart_ && line_ > 1 ? line_ - 1 : line_);
 }

@@ -31,7 +31,7 @@ class MifTokenizer : public memread::CharacterScanner {
 
   void Feed(std::string_view block) override;
   void EndFile() override;
-  bool Stopped() const override { return refusal_.refused(); }
+  bool Stopped() const override { return refusal_.stopped(); }
 
  private:
   enum class Mode { Tokens, LineComment, BlockComment };

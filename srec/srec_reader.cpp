@@ -91,7 +91,9 @@ std::optional<memread::MemoryImage> ReadSRecordFile(const memread::ReadContext& 
     memread::StreamFile(context, records);
     if (!refusal.refused()) return records.Image();
   }
-  if (sink) sink(*refusal.message());
+  // This reader stops at its first problem.
+  refusal.KeepFirstError(nullptr);
+  refusal.Report(sink);
   return std::nullopt;
 }
 

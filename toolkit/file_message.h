@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,5 +26,11 @@ struct FileMessage {
 // The text of the dialogs' message box: "error on line N of file PATH", a
 // line feed and the text when the box names the line; else the text alone.
 std::string BoxText(const FileMessage& message);
+
+// The one box for the errors among the messages: each one's box text on its
+// own lines, the first kShownInBox of them, then "... and N more". "" when
+// there is no error.
+inline constexpr std::size_t kShownInBox = 20;
+std::string BoxText(const std::vector<FileMessage>& messages);
 
 }  // namespace toolkit

@@ -39,11 +39,13 @@ class Platform {
 
   // Modal box with only an OK button and no icon; line feeds break lines.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;
-  // The same box, for a message about a file read into the dialog. A front
-  // end that points at files and lines (memfile) keeps the message; the
-  // others show its box text.
-  virtual void FileMessageBox(const std::string& title, const FileMessage& message) {
-    MessageBox(title, BoxText(message));
+  // The messages about a file read into the dialog, in line order: the
+  // errors of a refused file, or the warnings about one that loads. A front
+  // end that points at files and lines (memfile) keeps every message; the
+  // others show the errors in one box and pass over the warnings.
+  virtual void FileMessages(const std::string& title, const std::vector<FileMessage>& messages) {
+    const std::string text = BoxText(messages);
+    if (!text.empty()) MessageBox(title, text);
   }
   virtual void Beep() = 0;
   // The chosen path, or nothing when the user cancelled.

@@ -436,8 +436,8 @@ TEST_F(MemoryBatch, ARefusedMifOrMemFileShowsItsMessageAndEndsWithStatusOne) {
     QString message;
   };
   const Case cases[] = {
-      {"bad.mif", "WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n  0 : 1;\n  0 : 2;\nEND;\n",
-       "error on line 5 of file %1\naddress 0 is given twice (first on line 4)"},
+      {"bad.mif", "WIDTH = 8;\nDEPTH = 32;\nCONTENT BEGIN\n  0 : 1;\n  0 : 2 :;\nEND;\n",
+       "error on line 5 of file %1\nunexpected \":\" (expected a value or \";\")"},
       {"bad.mem", "1 2 3\n@20 4\n",
        "error on line 2 of file %1\naddress \"@20\" is beyond the last address 1F (depth 32)"},
   };

@@ -204,8 +204,8 @@ TEST_F(LoadMemoryFiles, ARefusedFileShowsOneBoxNamingTheLineAndChangesNothing) {
   const Case cases[] = {
       {"beyond.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  16 : 1;\nEND;\n", 4,
        "address \"16\" is beyond the last address F (depth 16)"},
-      {"twice.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1;\n  [0..1] : 2;\nEND;\n", 5,
-       "address 0 is given twice (first on line 4)"},
+      {"entry.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1;\n  [0..1] 2;\nEND;\n", 5,
+       "unexpected \"2\" (expected \":\")"},
       {"width.mif", "WIDTH = 32;\nDEPTH = 16;\nCONTENT BEGIN\nEND;\n", 1,
        "illegal width \"32\" specified (legal range is 2 through 31 bits)"},
       {"depth.mif", "WIDTH = 8;\nDEPTH = 40;\nCONTENT BEGIN\nEND;\n", 2,
@@ -224,6 +224,32 @@ TEST_F(LoadMemoryFiles, ARefusedFileShowsOneBoxNamingTheLineAndChangesNothing) {
     d.state().CoeFileName = good;
     EXPECT_EQ(Snapshot(), before) << "only the chosen file's name changed";
   }
+}
+
+// A file's errors come in one box, at most 20 of them; a file that loads with
+// warnings shows none.
+TEST_F(LoadMemoryFiles, EveryErrorOfAFileComesInOneBoxAndWarningsInNone) {
+  const auto good = Fixture("good.mif", kBinaryMif);
+  LoadThroughTheButton(good);
+  const auto before = Snapshot();
+  std::string words;
+  for (int i = 1; i <= 25; ++i) words += "G" + std::to_string(i) + "\n";
+  const auto path = Fixture("many.mem", words);
+  LoadThroughTheButton(path);
+  ASSERT_EQ(d.platform.boxes.size(), 1u);
+  std::string expected;
+  for (int i = 1; i <= 20; ++i) {
+    expected += "error on line " + std::to_string(i) + " of file " + path + "\nillegal value \"G" + std::to_string(i) +
+                "\" (must be hexadecimal)\n";
+  }
+  EXPECT_EQ(d.platform.boxes[0].text, expected + "... and 5 more");
+  d.state().CoeFileName = good;
+  EXPECT_EQ(Snapshot(), before) << "a refused file changes nothing";
+
+  d.platform.boxes.clear();
+  LoadThroughTheButton(Fixture("over.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n[0..F] : 3F;\n6 : F;\nEND;\n"));
+  EXPECT_TRUE(d.platform.boxes.empty());
+  EXPECT_EQ(Slots(8), (std::vector<std::string>{"3F", "3F", "3F", "3F", "3F", "3F", "F", "3F"}));
 }
 
 // The caption beside the file label names the format of the file loaded

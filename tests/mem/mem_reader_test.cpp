@@ -68,8 +68,8 @@ TEST(MemReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
   std::string words32;
   for (int i = 0; i < 32; ++i) words32 += "1 ";
   const Case cases[] = {
-      {"1 2\n  x3", 2, "illegal value \"x3\" (must be hexadecimal)"},
-      {"0x1F", 1, "illegal value \"0x1F\" (must be hexadecimal)"},
+      {"1 2\n  g3", 2, "illegal value \"g3\" (must be hexadecimal)"},
+      {"0h1F", 1, "illegal value \"0h1F\" (must be hexadecimal)"},
       {"_1", 1, "illegal value \"_1\" (must be hexadecimal)"},
       {"1 / 2", 1, "illegal value \"/\" (must be hexadecimal)"},
       {"1 2/", 1, "illegal value \"2/\" (must be hexadecimal)"},
@@ -97,8 +97,12 @@ TEST(MemReader, RefusesMoreThan256ValuesEvenWithinTheDepth) {
     file += "@0\n";
     for (int i = 0; i < 200; ++i) file += "1\n";
   }
-  // At depth 32 the 33rd value is beyond it first.
-  EXPECT_EQ(ReadMem(file).Message(34), "value \"1\" falls at address 20, beyond the last address 1F (depth 32)");
+  // At depth 32 the 33rd value is beyond it first, and again after the second "@0".
+  const auto shallow = ReadMem(file);
+  ASSERT_EQ(shallow.messages.size(), 2u);
+  EXPECT_EQ(shallow.messages[0].line, 34);
+  EXPECT_EQ(shallow.messages[0].text, "value \"1\" falls at address 20, beyond the last address 1F (depth 32)");
+  EXPECT_EQ(shallow.messages[1].line, 235);
   auto context = DialogContext("");
   context.addressWidth = "8";
   context.depth = "256";
@@ -135,6 +139,38 @@ TEST(MemReader, AByteOrderMarkElsewhereOrInPartIsContents) {
             "illegal value \"\xEF\xBB"
             "2\" (must be hexadecimal)");
   EXPECT_EQ(ReadMem("\xEF").Message(1), "illegal value \"\xEF\" (must be hexadecimal)");
+}
+
+}  // namespace
+
+namespace {
+
+// Four-state values: unknown and floating digits are 0 bits, with one warning
+// at the first.
+TEST(MemReader, XAndZDigitsAreZeroBitsWithOneWarning) {
+  const auto result = ReadMem("// four-state\n1x 2\nZz_f xXzZ\n0x1F\n");
+  ASSERT_TRUE(result.image);
+  EXPECT_EQ(Slots(*result.image, 5), (std::vector<std::string>{"10", "2", "F", "0", "1F"}));
+  ASSERT_EQ(result.messages.size(), 1u);
+  const toolkit::FileMessage& warning = result.messages.front();
+  EXPECT_EQ(warning.severity, toolkit::FileMessage::Severity::Warning);
+  EXPECT_EQ(warning.line, 2);
+  EXPECT_EQ(warning.text, "x and z digits are read as 0 bits (first in \"1x\")");
+  // An address is hexadecimal digits only.
+  EXPECT_EQ(ReadMem("@1x 5").Message(1), "illegal address \"@1x\" (must be hexadecimal)");
+}
+
+TEST(MemReader, ReportsEveryProblemInLineOrderAndGoesOnAfterEach) {
+  const auto result = ReadMem("1 G 2\n@40\n3 H x\n/* open");
+  EXPECT_FALSE(result.image);
+  std::vector<std::pair<long, std::string>> found;
+  for (const auto& message : result.messages) found.emplace_back(message.line, message.text);
+  const std::vector<std::pair<long, std::string>> expected = {
+      {1, "illegal value \"G\" (must be hexadecimal)"}, {2, "address \"@40\" is beyond the last address 1F (depth 32)"},
+      {3, "illegal value \"H\" (must be hexadecimal)"}, {3, "x and z digits are read as 0 bits (first in \"x\")"},
+      {4, "comment begun with \"/*\" is not closed"},
+  };
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace

@@ -159,6 +159,43 @@ TEST_F(Memfile, ConvertWritesTheFormatOutNamesAndRefusesWhatDoesNotLoad) {
       << unwritable.err;
 }
 
+// Every problem of a file at once, each on its line; warnings about a file
+// that loads come before its "ok", and the same bits load whichever form a
+// DEC value has.
+TEST_F(Memfile, EveryProblemAndWarningIsPrintedOnItsLine) {
+  const auto bad =
+      Fixture("bad.mif", "WIDTH = 8;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1G;\n  1 : 2;\n  [3..1] : 1;\nEND;\n");
+  const auto badMem = Fixture("bad.mem", "1 G\n2 x\n@40\n");
+  const auto refused = Run({"check", bad, badMem});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, bad + ":4: illegal value \"1G\" for radix HEX\n" + bad +
+                             ":6: illegal address range \"[3..1]\" (first address greater than last)\n" + badMem +
+                             ":1: illegal value \"G\" (must be hexadecimal)\n" + badMem +
+                             ":2: warning: x and z digits are read as 0 bits (first in \"x\")\n" + badMem +
+                             ":3: address \"@40\" is beyond the last address 1F (depth 32)\n");
+
+  const auto overridden = Fixture(
+      "over.mif", "WIDTH = 9;\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n  [0..F] : 301;\n  6 : -211;\nEND;\n");
+  const auto loaded = Run({"check", overridden});
+  EXPECT_EQ(loaded.status, 0);
+  EXPECT_EQ(loaded.out, overridden + ":6: warning: address 6 is given again: the value of line 5 is overridden\n" +
+                            overridden + ": ok (16 words of 9 bits, signed decimal)\n");
+  const auto fourState = Fixture("four.mem", "1x\n");
+  EXPECT_EQ(Run({"check", fourState}).status, 0);
+  EXPECT_EQ(Run({"check", "--strict", overridden}).status, 1) << "a reader's warning fails a strict check";
+  EXPECT_EQ(Run({"check", "--strict", fourState}).status, 1);
+  const auto json = Run({"check", "--json", overridden});
+  EXPECT_NE(json.out.find("\"messages\": [{\"line\": 6, \"text\": \"address 6 is given again: the value of line 5 is "
+                          "overridden\", \"warning\": true}]"),
+            std::string::npos)
+      << json.out;
+  const auto mem = PathOf("over.mem");
+  ASSERT_EQ(Run({"convert", overridden, mem}).status, 0);
+  std::ifstream written(mem, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.substr(0, 28), "12D\n12D\n12D\n12D\n12D\n12D\n12D\n") << "301 and -211 are the same 9 bits";
+}
+
 TEST_F(Memfile, AnyFileRefusedEndsWithStatusOneWhereverItStands) {
   const auto good = Fixture("good.coe", kHexCoe);
   const auto bad = Fixture("bad.mem", "G\n");

@@ -68,7 +68,11 @@ ReadResult Read(Reader reader, const std::string& name, const std::string& bytes
   memread::ReadContext readContext = context ? *context : DialogContext("");
   readContext.path = folder.Write(name, bytes);
   ReadResult whole = ReadOnce(reader, readContext);
-  EXPECT_EQ(whole.image.has_value(), whole.messages.empty());
+  // Warnings may come with a file that loads; an error never does.
+  EXPECT_EQ(whole.image.has_value(),
+            std::none_of(whole.messages.begin(), whole.messages.end(), [](const toolkit::FileMessage& message) {
+              return message.severity == toolkit::FileMessage::Severity::Error;
+            }));
   readContext.read = ShortRead;
   for (shortReadSize = 1; shortReadSize <= 5; ++shortReadSize) {
     const ReadResult pieces = ReadOnce(reader, readContext);

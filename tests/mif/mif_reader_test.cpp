@@ -147,7 +147,7 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
        "illegal depth \"99999999999999999999\" specified (depth must be a multiple of 16 from 16 through 256)"},
       {"DEPTH = 0x20;", 1, "illegal depth \"0x20\" specified (must be an unsigned integer)"},
       {"DATA_RADIX = SIGNED;", 1, "illegal radix \"SIGNED\" (radix must be BIN, OCT, DEC, HEX or UNS)"},
-      {"WIDHT = 8;", 1, "unknown keyword \"WIDHT\""},
+      {"WIDHT = 8 CONTENT", 1, "unknown keyword \"WIDHT\""},
       {"WIDTH 8;", 1, "unexpected \"8\" (expected \"=\")"},
       {"WIDTH = ;", 1, "unexpected \";\" (expected a value)"},
       {"WIDTH = 8\nDEPTH = 32;", 2, "unexpected \"DEPTH\" (expected \";\")"},
@@ -181,11 +181,6 @@ TEST(MifReader, RefusesTheFirstProblemWithOneMessageAboutItsLine) {
       {Mif("0 : 5-3;", "DATA_RADIX = DEC;\n"), 5, "illegal value \"5-3\" for radix DEC"},
       {Mif("0 : -;", "DATA_RADIX = DEC;\n"), 5, "illegal value \"-\" for radix DEC"},
       {Mif("0 : -5;", "DATA_RADIX = UNS;\n"), 5, "illegal value \"-5\" for radix UNS"},
-      // Each address once.
-      {Mif("0 : 1;\n[0..3] : 2;"), 5, "address 0 is given twice (first on line 4)"},
-      {Mif("0 : 1 2;\n\n1 : 5;"), 6, "address 1 is given twice (first on line 4)"},
-      {Mif("[4..7] : 1;\n2 : 0 0 0 0;"), 5, "address 4 is given twice (first on line 4)"},
-      {Mif("[10..1f] : 1;\n[1F..1F] : 2;"), 5, "address 1F is given twice (first on line 4)"},
       // Comments.
       {"% a comment\nthat is never closed\nWIDTH = 8;", 1, "comment begun with \"%\" is not closed"},
   };
@@ -212,8 +207,8 @@ TEST(MifReader, CommentsCountTheirLineEnds) {
     long badLine;
   };
   const Case cases[] = {
-      {"--1\r\n--2\r--3\n\nbad\r\n", 5},
-      {"% \r\n \r \n %bad", 4},
+      {"--1\r\n--2\r--3\n\nbad\r\nCONTENT", 5},
+      {"% \r\n \r \n %bad CONTENT", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -229,6 +224,155 @@ TEST(MifReader, AWordTooLongForAnyMeaningStopsTheReadEvenAmongValues) {
   const auto zeros = ReadMif(Mif("0 : " + std::string(255, '0') + "1;"));
   ASSERT_TRUE(zeros.image);
   EXPECT_EQ(zeros.image->values[0], "1");
+}
+
+}  // namespace
+
+namespace {
+
+using toolkit::FileMessage;
+
+std::vector<std::pair<long, std::string>> LinesAndTexts(const std::vector<FileMessage>& messages,
+                                                        FileMessage::Severity severity) {
+  std::vector<std::pair<long, std::string>> found;
+  for (const auto& message : messages) {
+    if (message.severity == severity) found.emplace_back(message.line, message.text);
+  }
+  return found;
+}
+
+// Tools write DEC values unsigned as often as signed: the upper half of the
+// width's range is the signed value of the same bits.
+TEST(MifReader, DecimalValuesMayBeUnsignedAndKeepTheirBits) {
+  struct Case {
+    int width;
+    std::string value;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {9, "301", "-211"},       {16, "57358", "-8178"},
+      {8, "255", "-1"},         {8, "128", "-128"},
+      {8, "127", "127"},        {8, "-128", "-128"},
+      {8, "0042", "42"},        {31, "1073741824", "-1073741824"},
+      {31, "2147483647", "-1"}, {8, "256", "256"},  // too wide either way: marked at Generate as before
+      {8, "-129", "-129"},      {8, "99999999999", "99999999999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto result = ReadMif("WIDTH = " + std::to_string(c.width) +
+                                ";\nDEPTH = 16;\nDATA_RADIX = DEC;\nCONTENT BEGIN\n3 : " + c.value + ";\nEND;\n");
+    ASSERT_TRUE(result.image);
+    EXPECT_EQ(result.image->values[3], c.stored);
+    EXPECT_EQ(result.image->radix, Radix::SignedDecimal);
+  }
+}
+
+// A later entry overrides an earlier one where they share addresses, with one
+// warning for each run of addresses one earlier line gave.
+TEST(MifReader, ALaterEntryOverridesWithAWarningPerRun) {
+  struct Case {
+    std::string entries;
+    std::vector<std::string> first;  // the first slots
+    std::vector<std::pair<long, std::string>> warnings;
+  };
+  const Case cases[] = {
+      {"[0..F] : 3FFF;\n6 : F;",
+       {"3FFF", "3FFF", "3FFF", "3FFF", "3FFF", "3FFF", "F", "3FFF"},
+       {{5, "address 6 is given again: the value of line 4 is overridden"}}},
+      {"[0..3] : 1;\n[A..B] : 2;\n[2..A] : 3;",
+       {"1", "1", "3", "3", "3", "3", "3", "3"},
+       {{6, "addresses 2\u20133 are given again: the values of line 4 are overridden"},
+        {6, "address A is given again: the value of line 5 is overridden"}}},
+      {"0 : 1 2;\n\n1 : 5 6;",
+       {"1", "5", "6", "0"},
+       {{6, "address 1 is given again: the value of line 4 is overridden"}}},
+      {"[4..7] : 1;\n2 : 0 0 0 0;",
+       {"0", "0", "0", "0", "0", "0", "1", "1"},
+       {{5, "addresses 4\u20135 are given again: the values of line 4 are overridden"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries);
+    const auto result = ReadMif("WIDTH = 14;\nDEPTH = 16;\nCONTENT BEGIN\n" + c.entries + "\nEND;\n");
+    ASSERT_TRUE(result.image);
+    EXPECT_EQ(Slots(*result.image, c.first.size()), c.first);
+    EXPECT_EQ(LinesAndTexts(result.messages, FileMessage::Severity::Warning), c.warnings);
+    EXPECT_TRUE(LinesAndTexts(result.messages, FileMessage::Severity::Error).empty());
+  }
+}
+
+TEST(MifReader, AFileOfBinaryLinesWithoutContentIsOneWordPerLine) {
+  const auto result = ReadMif("0101\n1111\n\n  0000\n");
+  ASSERT_TRUE(result.image) << result.messages.front().text;
+  EXPECT_EQ(result.image->dataWidth, (memread::FileField{"4", 1}));
+  EXPECT_FALSE(result.image->depth.stated()) << "3 words: the dialog's depth holds them";
+  EXPECT_EQ(result.image->depth.text, "32");
+  EXPECT_EQ(Slots(*result.image, 4), (std::vector<std::string>{"5", "F", "0", "0"}));
+  EXPECT_EQ(result.image->valueLines[2], 4);
+
+  std::string sixteen;
+  for (int i = 0; i < 16; ++i) sixteen += "1000000" + std::to_string(i % 2) + "\n";
+  const auto deep = ReadMif(sixteen);
+  ASSERT_TRUE(deep.image);
+  EXPECT_EQ(deep.image->depth, (memread::FileField{"16", 1}));
+  EXPECT_EQ(deep.image->addressWidth, (memread::FileField{"4", 1}));
+  EXPECT_EQ(Slots(*deep.image, 2), (std::vector<std::string>{"80", "81"}));
+}
+
+TEST(MifReader, AFileWithoutContentThatIsNoBinaryLinesSaysWhatIsMissing) {
+  const std::string notAMif = "no \"CONTENT BEGIN\": not a memory initialization file";
+  std::string tooMany;
+  for (int i = 0; i < 33; ++i) tooMany += "01\n";
+  struct Case {
+    std::string file;
+    long line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"hello world;\nthis is no table\n", 0, notAMif},
+      {"01\n011\n", 0, notAMif},
+      {"01 10\n", 0, notAMif},
+      {"01\n2\n", 0, notAMif},
+      {"WIDTH = 8;\nDEPTH = 32;\n", 2, "unexpected end of file (expected a header statement or \"CONTENT\")"},
+      {"1\n0\n", 1, "illegal width: binary words of 1 bits (legal range is 2 through 31 bits)"},
+      {tooMany, 0, "33 binary words, more than the depth 32"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto result = ReadMif(c.file);
+    EXPECT_FALSE(result.image);
+    EXPECT_EQ(result.Message(c.line), c.message);
+  }
+}
+
+TEST(MifReader, ReportsEveryProblemInLineOrderAndGoesOnAfterEach) {
+  const auto result = ReadMif(
+      "WIDTH = 8;\n"
+      "FOO = 1;\n"
+      "DEPTH = 16;\n"
+      "CONTENT BEGIN\n"
+      "  0 : 1G 2;\n"
+      "  1 : 2 3 : 4;\n"
+      "  20 : 1;\n"
+      "  2 : 7;\n"
+      "  [5..3] : 1;\n"
+      "  E : 1 2 3 4;\n"
+      "END;\n");
+  EXPECT_FALSE(result.image);
+  const std::vector<std::pair<long, std::string>> expected = {
+      {2, "unknown keyword \"FOO\""},
+      {5, "illegal value \"1G\" for radix HEX"},
+      {6, "unexpected \":\" (expected a value or \";\")"},
+      {7, "address \"20\" is beyond the last address F (depth 16)"},
+      {9, "illegal address range \"[5..3]\" (first address greater than last)"},
+      {10, "value \"3\" falls at address 10, beyond the last address F (depth 16)"},
+  };
+  EXPECT_EQ(LinesAndTexts(result.messages, FileMessage::Severity::Error), expected);
+  for (const auto& message : result.messages) EXPECT_TRUE(message.boxNamesLine);
+}
+
+TEST(MifReader, AHeaderThatLeavesNoShapeEndsTheReadAtContent) {
+  const auto result = ReadMif("WIDTH = 99;\nDEPTH = 16;\nCONTENT BEGIN\n  0 : 1G;\nEND;\n");
+  EXPECT_EQ(result.Message(1), "illegal width \"99\" specified (legal range is 2 through 31 bits)");
 }
 
 }  // namespace
