@@ -37,11 +37,9 @@ std::optional<memread::MemoryImage> ReadByExtension(const memread::ReadContext& 
   return memformats::FormatToRead(context.path).read(context, sink);
 }
 
-bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
-                     const MemoryFileReader& read) {
-  const auto& state = dialog.state;
-  const memread::ReadContext context{
-      .path = localFilename,
+memread::ReadContext DialogReadContext(const memorymodel::MemoryDialogState& state, const std::string& path) {
+  return {
+      .path = path,
       .reservedName = state.ReservedName,
       .addressWidth = state.AddressWidth,
       .dataWidth = state.DataWidth,
@@ -52,6 +50,11 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
       .maxDataWidth = state.MaxDataWidth,
       .tables = &state.WidthTables,
   };
+}
+
+bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
+                     const MemoryFileReader& read) {
+  const memread::ReadContext context = DialogReadContext(dialog.state, localFilename);
   // The dialogs' own format shows a box for each message, as it always has;
   // the others show all their messages in one box once the file is read.
   const bool boxEach = &memformats::FormatToRead(localFilename) == &memformats::Formats().front();

@@ -34,6 +34,9 @@ void CmdLoadInitValues_Click(memorymodel::MemoryDialogModel& dialog, const Memor
 // Reads the file with the reader given, by default as the format its
 // extension chooses, and, when nothing failed, applies it to the dialog.
 // Returns whether it was applied. Throws what the reader throws.
+// What a reader needs of the dialog: its fields, limits and width tables.
+memread::ReadContext DialogReadContext(const memorymodel::MemoryDialogState& state, const std::string& path);
+
 bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& localFilename,
                      const MemoryFileReader& read = ReadByExtension);
 

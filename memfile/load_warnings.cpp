@@ -1,6 +1,7 @@
 #include "memfile/load_warnings.h"
 
 #include "coe/coe_reader.h"
+#include "initvalues/load_init_values.h"
 #include "memfile/loaded_file.h"
 #include "memformats/file_format.h"
 #include "memread/address_runs.h"
@@ -25,18 +26,7 @@ std::optional<std::uint32_t> FirstAddressPastTheDepth(const FileReading& reading
   const auto& state = reading.state;
   const int depth = rules::DepthCount(state.Depth);
   if (depth <= 0 || depth >= 256) return std::nullopt;
-  const memread::ReadContext context{
-      .path = reading.path,
-      .reservedName = state.ReservedName,
-      .addressWidth = state.AddressWidth,
-      .dataWidth = state.DataWidth,
-      .depth = state.Depth,
-      .minAddressWidth = state.MinAddressWidth,
-      .maxAddressWidth = state.MaxAddressWidth,
-      .minDataWidth = state.MinDataWidth,
-      .maxDataWidth = state.MaxDataWidth,
-      .tables = &state.WidthTables,
-  };
+  const memread::ReadContext context = initvalues::DialogReadContext(state, reading.path);
   try {
     const auto contents = coe::ReadCoeFile(context, nullptr);
     // With a DEFAULT its line fills the addresses after the values.
