@@ -9,6 +9,7 @@
 
 namespace {
 
+using readtest::ImageContext;
 using readtest::Slots;
 
 // A record with its length and checksum: type and address, then the data bytes.
@@ -26,15 +27,6 @@ std::string Record(int type, unsigned address, const std::vector<int>& data) {
 
 const std::string kEnd = ":00000001FF\n";
 
-memread::ReadContext Context(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
-                             bool littleEndian = false) {
-  memread::ReadContext context = readtest::DialogContext("");
-  context.depth = depth;
-  context.dataWidth = dataWidth;
-  context.layout = {.offset = offset, .littleEndian = littleEndian};
-  return context;
-}
-
 readtest::ReadResult ReadHex(const std::string& bytes, const memread::ReadContext& context) {
   return readtest::Read(ihex::ReadIntelHexFile, "image.hex", bytes, context);
 }
@@ -48,13 +40,13 @@ TEST(IntelHexReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
                            ":04000005000000F007\r\n" + Record(0, 0x0106, {0x0F, 0xFF}) +  // word 3
                            "  " + Record(0, 0x0106, {0x0F, 0xFF}) +                       // the same bytes again
                            ":040000030000f00009\n" + kEnd;
-  const auto big = ReadHex(file, Context("16", "12", 0x100));
+  const auto big = ReadHex(file, ImageContext("16", "12", 0x100));
   ASSERT_TRUE(big.image) << (big.messages.empty() ? "" : big.messages.front().text);
   EXPECT_EQ(big.image->depth.text, "16");
   EXPECT_TRUE(big.image->radix == memread::MemoryImage::Radix::Hex);
   EXPECT_EQ(Slots(*big.image, 5), (std::vector<std::string>{"ABC", "1", "0", "FFF", "0"}));
 
-  const auto little = ReadHex(file, Context("16", "12", 0x100, true));
+  const auto little = ReadHex(file, ImageContext("16", "12", 0x100, true));
   ASSERT_TRUE(little.image);
   EXPECT_EQ(Slots(*little.image, 4), (std::vector<std::string>{"BC0A", "100", "0", "FF0F"}));
 }
@@ -85,18 +77,18 @@ TEST(IntelHexReader, RefusesTheFirstBadRecordNamingItsLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    EXPECT_EQ(ReadHex(c.file, Context("32", "8")).Message(c.line), c.message);
+    EXPECT_EQ(ReadHex(c.file, ImageContext("32", "8")).Message(c.line), c.message);
   }
 }
 
 TEST(IntelHexReader, BytesBeforeTheOffsetAndAMissingEndAreRefused) {
-  EXPECT_EQ(ReadHex(Record(0, 0x0F, {1}) + kEnd, Context("32", "8", 0x10)).Message(1),
+  EXPECT_EQ(ReadHex(Record(0, 0x0F, {1}) + kEnd, ImageContext("32", "8", 0x10)).Message(1),
             "data at address 0xF lies before the offset 0x10 of word 0");
-  EXPECT_EQ(ReadHex(Record(0, 0, {1}), Context("32", "8")).Message(0), "no end-of-file record (:00000001FF)");
-  EXPECT_EQ(ReadHex("", Context("32", "8")).Message(0), "no end-of-file record (:00000001FF)");
+  EXPECT_EQ(ReadHex(Record(0, 0, {1}), ImageContext("32", "8")).Message(0), "no end-of-file record (:00000001FF)");
+  EXPECT_EQ(ReadHex("", ImageContext("32", "8")).Message(0), "no end-of-file record (:00000001FF)");
   // The file carries no widths: the dialog must show usable ones.
-  EXPECT_EQ(ReadHex(kEnd, Context("---", "8")).Message(0), "no depth in file and illegal depth \"---\" in dialog");
-  EXPECT_EQ(ReadHex(kEnd, Context("32", "40")).Message(0),
+  EXPECT_EQ(ReadHex(kEnd, ImageContext("---", "8")).Message(0), "no depth in file and illegal depth \"---\" in dialog");
+  EXPECT_EQ(ReadHex(kEnd, ImageContext("32", "40")).Message(0),
             "no data width in file and illegal data width \"40\" in dialog");
 }
 

@@ -36,6 +36,15 @@ memread::ReadContext DialogContext(const std::string& path) {
   return context;
 }
 
+memread::ReadContext ImageContext(const std::string& depth, const std::string& dataWidth, std::uint32_t offset,
+                                  bool littleEndian) {
+  memread::ReadContext context = DialogContext("");
+  context.depth = depth;
+  context.dataWidth = dataWidth;
+  context.layout = {.offset = offset, .littleEndian = littleEndian};
+  return context;
+}
+
 memread::MessageSink Collect(std::vector<toolkit::FileMessage>& messages) {
   return [&messages](const toolkit::FileMessage& message) { messages.push_back(message); };
 }

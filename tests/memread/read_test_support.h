@@ -2,6 +2,7 @@
 // file written into a temporary folder, read whole and in short reads.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ const rules::WidthTables& Tables();
 
 // The dialog of brelt right after start-up: address width 5, depth 32, data width 8.
 memread::ReadContext DialogContext(const std::string& path);
+
+// The dialog's context with this depth and data width, and the words of a
+// byte image at this byte offset in this byte order.
+memread::ReadContext ImageContext(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
+                                  bool littleEndian = false);
 
 // A sink that appends each message to the list.
 memread::MessageSink Collect(std::vector<toolkit::FileMessage>& messages);

@@ -9,6 +9,7 @@
 
 namespace {
 
+using readtest::ImageContext;
 using readtest::Slots;
 
 // A record with its count and checksum: the type, an address of the type's
@@ -26,15 +27,6 @@ std::string Record(int type, unsigned address, const std::vector<int>& data) {
   return record + "\n";
 }
 
-memread::ReadContext Context(const std::string& depth, const std::string& dataWidth, std::uint32_t offset = 0,
-                             bool littleEndian = false) {
-  memread::ReadContext context = readtest::DialogContext("");
-  context.depth = depth;
-  context.dataWidth = dataWidth;
-  context.layout = {.offset = offset, .littleEndian = littleEndian};
-  return context;
-}
-
 readtest::ReadResult ReadSRecords(const std::string& bytes, const memread::ReadContext& context) {
   return readtest::Read(srec::ReadSRecordFile, "image.srec", bytes, context);
 }
@@ -44,16 +36,16 @@ TEST(SRecordReader, PlacesTheBytesOfDataRecordsIntoWordsAtTheirAddresses) {
   // size reach them; the header's text and the start address say nothing of memory.
   const std::string file = Record(0, 0, {'r', 'o', 'm'}) + Record(2, 0x12340, {0x0A, 0xBC, 0xDE}) + "\r\n" +
                            Record(3, 0x12346, {0x00, 0x00, 0x07}) + Record(5, 2, {}) + Record(8, 0x12340, {});
-  const auto big = ReadSRecords(file, Context("16", "20", 0x12340));
+  const auto big = ReadSRecords(file, ImageContext("16", "20", 0x12340));
   ASSERT_TRUE(big.image) << (big.messages.empty() ? "" : big.messages.front().text);
   EXPECT_EQ(big.image->depth.text, "16");
   EXPECT_EQ(Slots(*big.image, 4), (std::vector<std::string>{"ABCDE", "0", "7", "0"}));
-  const auto little = ReadSRecords(file, Context("16", "20", 0x12340, true));
+  const auto little = ReadSRecords(file, ImageContext("16", "20", 0x12340, true));
   ASSERT_TRUE(little.image);
   EXPECT_EQ(Slots(*little.image, 3), (std::vector<std::string>{"DEBC0A", "0", "70000"}));
 
   // Without a termination record, as many tools write a file without a start address.
-  const auto unterminated = ReadSRecords(Record(1, 0x1F, {0x7F}), Context("32", "8"));
+  const auto unterminated = ReadSRecords(Record(1, 0x1F, {0x7F}), ImageContext("32", "8"));
   ASSERT_TRUE(unterminated.image);
   EXPECT_EQ(unterminated.image->values[31], "7F");
 }
@@ -83,9 +75,9 @@ TEST(SRecordReader, RefusesTheFirstBadRecordNamingItsLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    EXPECT_EQ(ReadSRecords(c.file, Context("32", "8")).Message(c.line), c.message);
+    EXPECT_EQ(ReadSRecords(c.file, ImageContext("32", "8")).Message(c.line), c.message);
   }
-  EXPECT_EQ(ReadSRecords(Record(1, 0x0F, {1}), Context("32", "8", 0x10)).Message(1),
+  EXPECT_EQ(ReadSRecords(Record(1, 0x0F, {1}), ImageContext("32", "8", 0x10)).Message(1),
             "data at address 0xF lies before the offset 0x10 of word 0");
 }
 
