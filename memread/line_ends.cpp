@@ -3,26 +3,12 @@
 #include <cstring>
 
 #include "memread/byte_masks.h"
+#include "memread/vector_kernels.h"
 
 namespace memread {
 
 std::uint64_t CountLineEnds(std::string_view span, bool afterCarriageReturn) {
-  std::uint64_t count = 0;
-  std::uint64_t carriageReturnBefore = afterCarriageReturn ? 1 : 0;  // the byte before the chunk
-  std::size_t i = 0;
-  for (; i + kMaskedBytes <= span.size(); i += kMaskedBytes) {
-    const std::uint64_t carriageReturns = ChunkMask<'\r'>(span.data() + i);
-    const std::uint64_t lineFeeds = ChunkMask<'\n'>(span.data() + i);
-    count += static_cast<std::uint64_t>(CountBits(carriageReturns) +
-                                        CountBits(lineFeeds & ~((carriageReturns << 1) | carriageReturnBefore)));
-    carriageReturnBefore = carriageReturns >> (kMaskedBytes - 1);
-  }
-  bool before = carriageReturnBefore != 0;
-  for (; i < span.size(); ++i) {
-    if (span[i] == '\r' || (span[i] == '\n' && !before)) ++count;
-    before = span[i] == '\r';
-  }
-  return count;
+  return Kernels().countLineEnds(span.data(), span.size(), afterCarriageReturn);
 }
 
 // The first 64 bytes from `from`, when the block has them, hold no line end:
