@@ -130,7 +130,7 @@ PrefixedLines PassPrefixedLines(const char* block, std::size_t size, std::size_t
 
 template <class M>
 constexpr VectorKernels KernelsOf(const char* name) {
-  return {name, CountLineEnds<M>, CountWordStarts<M>, PassPrefixedLines<M>};
+  return {name, CountLineEnds<M>, CountWordStarts<M>, NextLineEnd<M>, PassPrefixedLines<M>};
 }
 
 }  // namespace memread::kernels

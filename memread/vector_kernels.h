@@ -14,8 +14,8 @@ namespace memread {
 struct PrefixedLines {
   // Where the run's last line starts (at its prefix), or `from` when the run is that one line.
   std::size_t lastLineStart = 0;
-  std::size_t end = 0;            // the line end of that line, or the block's size when it has none there
-  std::uint64_t lineEnds = 0;     // the line ends passed before lastLineStart
+  std::size_t end = 0;         // the line end of that line, or the block's size when it has none there
+  std::uint64_t lineEnds = 0;  // the line ends passed before lastLineStart
 };
 
 struct VectorKernels {
@@ -28,6 +28,8 @@ struct VectorKernels {
   // separated by blanks, tabs and commas. afterSeparator: the byte before the
   // span was a separator (or there was none), so that a word at its start begins there.
   std::uint64_t (*countWordStarts)(const char* data, std::size_t size, bool afterSeparator);
+  // The first carriage return or line feed in data[from, size), or size.
+  std::size_t (*nextLineEnd)(const char* data, std::size_t size, std::size_t from);
   // From `from` inside a line of the block, passes over the rest of that line
   // and every following line that starts with the prefix (1 or 2 bytes, no
   // line end among them), as far as the block shows whole prefixes and line ends.

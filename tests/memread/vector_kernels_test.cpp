@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -78,19 +79,27 @@ std::string CommentLines(std::mt19937& random, std::size_t size, std::string_vie
 
 class VectorKernelsTest : public testing::TestWithParam<const memread::VectorKernels*> {};
 
-TEST_P(VectorKernelsTest, CountsAgreeWithAPlainReading) {
+TEST_P(VectorKernelsTest, CountsAndSearchesAgreeWithAPlainReading) {
   const memread::VectorKernels& kernels = *GetParam();
   std::mt19937 random(11);
-  const std::string text = RandomText(random, 1000, std::string_view("\r\n\r\n\x0B\x0C\x8D\x8A ,\t\xA0\xAC\x89"
-                                                                                  "ab",
-                                                                                  16));
-  for (std::size_t start = 0; start < 70; ++start) {
-    for (std::size_t size = 0; start + size <= text.size(); size += start % 3 + 1) {
-      const std::string_view span = std::string_view(text).substr(start, size);
-      for (const bool after : {false, true}) {
-        ASSERT_EQ(kernels.countLineEnds(span.data(), span.size(), after), PlainLineEnds(span, after))
-            << start << " " << size;
-        ASSERT_EQ(kernels.countWordStarts(span.data(), span.size(), after), PlainWordStarts(span, after))
+  // Dense text, and long lines and words that span whole chunks.
+  const std::string dense = RandomText(random, 1000,
+                                       std::string_view("\r\n\r\n\x0B\x0C\x8D\x8A ,\t\xA0\xAC\x89"
+                                                        "ab",
+                                                        16));
+  const std::string sparse = RandomText(random, 1000, std::string(150, 'a') + "\r\n ,");
+  for (const std::string& text : {dense, sparse}) {
+    for (std::size_t start = 0; start < 70; ++start) {
+      for (std::size_t size = 0; start + size <= text.size(); size += start % 3 + 1) {
+        const std::string_view span = std::string_view(text).substr(start, size);
+        for (const bool after : {false, true}) {
+          ASSERT_EQ(kernels.countLineEnds(span.data(), span.size(), after), PlainLineEnds(span, after))
+              << start << " " << size;
+          ASSERT_EQ(kernels.countWordStarts(span.data(), span.size(), after), PlainWordStarts(span, after))
+              << start << " " << size;
+        }
+        ASSERT_EQ(kernels.nextLineEnd(text.data(), start + size, start),
+                  std::min(text.find_first_of("\r\n", start), start + size))
             << start << " " << size;
       }
     }
@@ -111,15 +120,16 @@ TEST_P(VectorKernelsTest, PrefixedLinesAgreeWithAPlainReading) {
               kernels.passPrefixedLines(block.data(), block.size(), from, prefix.data(), prefix.size());
           ASSERT_EQ(found.end, expected.end) << prefix << " " << round << " " << size << " " << from;
           ASSERT_EQ(found.lineEnds, expected.lineEnds) << prefix << " " << round << " " << size << " " << from;
-          ASSERT_EQ(found.lastLineStart, expected.lastLineStart) << prefix << " " << round << " " << size << " " << from;
+          ASSERT_EQ(found.lastLineStart, expected.lastLineStart)
+              << prefix << " " << round << " " << size << " " << from;
         }
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVersion, VectorKernelsTest, testing::ValuesIn(memread::AvailableKernels().begin(),
-                                                                            memread::AvailableKernels().end()),
+INSTANTIATE_TEST_SUITE_P(EveryVersion, VectorKernelsTest,
+                         testing::ValuesIn(memread::AvailableKernels().begin(), memread::AvailableKernels().end()),
                          [](const auto& version) { return std::string(version.param->name); });
 
 TEST(VectorKernels, TheReadersUseTheWidestVersion) {
