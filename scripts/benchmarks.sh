@@ -191,6 +191,9 @@ for line in "${table[@]}"; do
   IFS='|' read -r figure goal measured <<<"$line"
   printf '| %s | %s | %s |\n' "$figure" "$goal" "$measured"
 done
-printf '\nMachine: %s cores, %s, %s RAM; %s\n' "$(nproc)" \
+# The readers' vector kernels run their AVX2 version where the processor has AVX2 and POPCNT.
+kernels=portable
+grep -qw avx2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo && kernels=AVX2
+printf '\nMachine: %s cores, %s, %s RAM, the readers'"'"' %s kernels; %s\n' "$(nproc)" \
   "$(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')" \
-  "$(free -h | awk '/^Mem:/ {print $2}')" "$(date -u +%Y-%m-%d)"
+  "$(free -h | awk '/^Mem:/ {print $2}')" "$kernels" "$(date -u +%Y-%m-%d)"
