@@ -107,6 +107,16 @@ bool PassPrefixedChunks(const char* block, std::size_t size, std::size_t start, 
 }
 
 template <class M>
+std::size_t NextNonSpace(const char* data, std::size_t size, std::size_t from) {
+  for (; from + kChunk <= size; from += kChunk) {
+    const std::uint64_t others = ~M::template Mask<' ', '\t', '\n', '\v', '\f', '\r'>(data + from);
+    if (others != 0) return from + static_cast<std::size_t>(__builtin_ctzll(others));
+  }
+  while (from < size && (data[from] == ' ' || (data[from] >= '\t' && data[from] <= '\r'))) ++from;
+  return from;
+}
+
+template <class M>
 PrefixedLines PassPrefixedLines(const char* block, std::size_t size, std::size_t from, const char* prefix,
                                 std::size_t prefixSize) {
   PrefixedLines run;
@@ -130,7 +140,7 @@ PrefixedLines PassPrefixedLines(const char* block, std::size_t size, std::size_t
 
 template <class M>
 constexpr VectorKernels KernelsOf(const char* name) {
-  return {name, CountLineEnds<M>, CountWordStarts<M>, NextLineEnd<M>, PassPrefixedLines<M>};
+  return {name, CountLineEnds<M>, CountWordStarts<M>, NextLineEnd<M>, NextNonSpace<M>, PassPrefixedLines<M>};
 }
 
 }  // namespace memread::kernels

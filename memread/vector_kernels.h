@@ -30,6 +30,9 @@ struct VectorKernels {
   std::uint64_t (*countWordStarts)(const char* data, std::size_t size, bool afterSeparator);
   // The first carriage return or line feed in data[from, size), or size.
   std::size_t (*nextLineEnd)(const char* data, std::size_t size, std::size_t from);
+  // The first byte in data[from, size) that is no white space (blank, tab,
+  // line feed, vertical tab, form feed, carriage return), or size.
+  std::size_t (*nextNonSpace)(const char* data, std::size_t size, std::size_t from);
   // From `from` inside a line of the block, passes over the rest of that line
   // and every following line that starts with the prefix (1 or 2 bytes, no
   // line end among them), as far as the block shows whole prefixes and line ends.

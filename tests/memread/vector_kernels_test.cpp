@@ -82,13 +82,14 @@ class VectorKernelsTest : public testing::TestWithParam<const memread::VectorKer
 TEST_P(VectorKernelsTest, CountsAndSearchesAgreeWithAPlainReading) {
   const memread::VectorKernels& kernels = *GetParam();
   std::mt19937 random(11);
-  // Dense text, and long lines and words that span whole chunks.
+  // Dense text; long lines and words that span whole chunks; long runs of white space.
   const std::string dense = RandomText(random, 1000,
                                        std::string_view("\r\n\r\n\x0B\x0C\x8D\x8A ,\t\xA0\xAC\x89"
                                                         "ab",
                                                         16));
   const std::string sparse = RandomText(random, 1000, std::string(150, 'a') + "\r\n ,");
-  for (const std::string& text : {dense, sparse}) {
+  const std::string spaces = RandomText(random, 1000, std::string(150, ' ') + "\t\n\v\f\r\x08\x0E\x1F!a");
+  for (const std::string& text : {dense, sparse, spaces}) {
     for (std::size_t start = 0; start < 70; ++start) {
       for (std::size_t size = 0; start + size <= text.size(); size += start % 3 + 1) {
         const std::string_view span = std::string_view(text).substr(start, size);
@@ -100,6 +101,9 @@ TEST_P(VectorKernelsTest, CountsAndSearchesAgreeWithAPlainReading) {
         }
         ASSERT_EQ(kernels.nextLineEnd(text.data(), start + size, start),
                   std::min(text.find_first_of("\r\n", start), start + size))
+            << start << " " << size;
+        ASSERT_EQ(kernels.nextNonSpace(text.data(), start + size, start),
+                  std::min(text.find_first_not_of(" \t\n\v\f\r", start), start + size))
             << start << " " << size;
       }
     }
