@@ -81,19 +81,26 @@ yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
 { cat "$work/typical.mem"; yes -- "$(comment_line '// ')"; } | head -c $shape_size >"$work/comment_tail.mem" || true
 { printf '/* '; yes -- "$body" | head -c $((shape_size - 1024)) || true; printf ' */\n'; cat "$work/typical.mem"; } \
   >"$work/block_first.mem"
-against_wc() {  # FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
-  local file=$work/$1 label=$2 export=$work/$1.json
-  shift 2
+against_peer() {  # GOAL FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
+  local goal=$1 file=$work/$2 label=$3 export=$work/$2.json
+  shift 3
   bench/side_by_side.py 20 3 "$export" "wc -l $file" "$* $file"
-  row "$label" "<= 1.5x wc -l" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
+  row "$label" "$goal" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
 }
+against_wc() { against_peer "<= 1.5x wc -l" "$@"; }
 reader=build-bench/bench/coe_read_file
 against_wc comments.coe "reader against wc -l: 100 MB of comment lines" $reader
 against_wc one_line.coe "reader against wc -l: 100 MB of data values on one line" $reader
 against_wc line_feeds.coe "reader against wc -l: 100 MB of line feeds" $reader
 against_wc comment_tail.coe "reader against wc -l: typical file with a 100 MB comment tail (loads)" $reader
+# memfile and the dialogs first look for a .coe file's first statement (the newer keyword style is read
+# by a reader of its own): near the top as a rule, at the end of a file of nothing but comments.
+against_wc comment_tail.coe "memfile check against wc -l: .coe, typical file with a 100 MB comment tail" \
+  "$memfile" check
+against_peer - comments.coe "memfile check against wc -l: .coe, 100 MB of comment lines (looked through twice)" \
+  "$memfile" check
 against_wc comment_tail.mif "memfile check against wc -l: .mif, 256 entries and a 100 MB -- comment tail" \
   "$memfile" check
 against_wc block_first.mif "memfile check against wc -l: .mif, a 100 MB % comment first, then 256 entries" \
