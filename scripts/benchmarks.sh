@@ -75,6 +75,7 @@ yes -- "$(comment_line '; ')" | head -c $shape_size >"$work/comments.coe" || tru
 { printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $shape_size >"$work/one_line.coe" || true
 yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
 { cat "$small"; yes -- "$(comment_line '; ')"; } | head -c $shape_size >"$work/comment_tail.coe" || true
+{ yes -- "$(comment_line '; ')" | head -c $((shape_size - 2048)) || true; cat "$small"; } >"$work/comment_head.coe"
 { cat "$work/typical.mif"; yes -- "$(comment_line '-- ')"; } | head -c $shape_size >"$work/comment_tail.mif" || true
 { printf '%% '; yes -- "$body" | head -c $((shape_size - 4096)) || true; printf ' %%\n'; cat "$work/typical.mif"; } \
   >"$work/block_first.mif"
@@ -96,11 +97,11 @@ against_wc one_line.coe "reader against wc -l: 100 MB of data values on one line
 against_wc line_feeds.coe "reader against wc -l: 100 MB of line feeds" $reader
 against_wc comment_tail.coe "reader against wc -l: typical file with a 100 MB comment tail (loads)" $reader
 # memfile and the dialogs first look for a .coe file's first statement (the newer keyword style is read
-# by a reader of its own): near the top as a rule, at the end of a file of nothing but comments.
+# by a reader of its own): near the top as a rule, so that only a long comment head is read twice.
 against_wc comment_tail.coe "memfile check against wc -l: .coe, typical file with a 100 MB comment tail" \
   "$memfile" check
-against_peer - comments.coe "memfile check against wc -l: .coe, 100 MB of comment lines (looked through twice)" \
-  "$memfile" check
+against_peer "<= 2.5x wc -l" comment_head.coe \
+  "memfile check against wc -l: .coe, a 100 MB comment head, then the typical file (read twice)" "$memfile" check
 against_wc comment_tail.mif "memfile check against wc -l: .mif, 256 entries and a 100 MB -- comment tail" \
   "$memfile" check
 against_wc block_first.mif "memfile check against wc -l: .mif, a 100 MB % comment first, then 256 entries" \
