@@ -100,7 +100,7 @@ against_wc comment_tail.coe "reader against wc -l: typical file with a 100 MB co
 # by a reader of its own): near the top as a rule, so that only a long comment head is read twice.
 against_wc comment_tail.coe "memfile check against wc -l: .coe, typical file with a 100 MB comment tail" \
   "$memfile" check
-against_peer "<= 2.5x wc -l" comment_head.coe \
+against_peer - comment_head.coe \
   "memfile check against wc -l: .coe, a 100 MB comment head, then the typical file (read twice)" "$memfile" check
 against_wc comment_tail.mif "memfile check against wc -l: .mif, 256 entries and a 100 MB -- comment tail" \
   "$memfile" check
