@@ -12,20 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/memread/plain_readings.h"
+
 namespace {
+
+using testsupport::PlainLineEnds;
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
-}
-
-std::uint64_t PlainLineEnds(std::string_view span, bool afterCarriageReturn) {
-  std::uint64_t count = 0;
-  bool carriageReturnBefore = afterCarriageReturn;
-  for (const char c : span) {
-    if (c == '\r' || (c == '\n' && !carriageReturnBefore)) ++count;
-    carriageReturnBefore = c == '\r';
-  }
-  return count;
 }
 
 std::uint64_t PlainWordStarts(std::string_view span, bool afterSeparator) {
