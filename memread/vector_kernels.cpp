@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(COREDIALOGS_AVX2_KERNELS) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
+
 #include "memread/byte_masks.h"
 #include "memread/vector_kernel_bodies.h"
 
@@ -31,13 +35,23 @@ struct Available {
   std::size_t count = 1;
 };
 
+#if defined(COREDIALOGS_AVX2_KERNELS)
+bool RunsAvx2() {
+#if __has_include(<sys/platform/x86.h>)
+  // What the C library found when the program started: asking the processor
+  // again costs a trip to the hypervisor on a virtual machine.
+  return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT);
+#else
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+#endif
+}
+#endif
+
 Available FindAvailable() {
   Available available;
 #if defined(COREDIALOGS_AVX2_KERNELS)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
-    available.versions[available.count++] = &kAvx2Kernels;
-  }
+  if (RunsAvx2()) available.versions[available.count++] = &kAvx2Kernels;
 #endif
   return available;
 }
