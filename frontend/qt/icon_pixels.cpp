@@ -1,7 +1,9 @@
 // icon_pixels OUTPUT PICTURE...: run by the build. Writes the pixels of each
-// picture (a square PNG) as the window shows them: its size in pixels, then
-// its rows of premultiplied 32-bit ARGB words, native byte order. The window
-// copies them as they are and so reads no image file while it opens.
+// picture (a square PNG) as the window system takes them: its size in pixels,
+// then its rows of 32-bit ARGB words, native byte order. They are the words Qt
+// hands over for a picture it decoded and premultiplied for drawing, so the
+// window shows them where they lie in the program: nothing is read, decoded,
+// converted or copied while it opens.
 #include <QFile>
 #include <QImage>
 #include <cstdint>
@@ -18,8 +20,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int i = 2; i < argc; ++i) {
-    const QImage picture =
-        QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = QImage(QString::fromLocal8Bit(argv[i]))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               .convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull() || picture.width() != picture.height()) {
       std::fprintf(stderr, "icon_pixels: %s is not a square picture\n", argv[i]);
       return 1;
