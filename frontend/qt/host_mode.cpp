@@ -1,6 +1,7 @@
 #include "frontend/qt/host_mode.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -137,6 +138,11 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
+  // The first widget that tells a screen reader anything waits until Qt has
+  // connected to the session bus, which accessibility speaks through (and
+  // which may first have to be started): connecting on a thread of its own
+  // overlaps that wait with loading the fonts and building the window.
+  const std::future<void> busConnected = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
   const QIcon icon = WindowIcon();
   g_loading = nullptr;
   loading.get();  // an exception of Form_Load's goes on from here
