@@ -1,6 +1,6 @@
 // Scans over long runs of characters, for the scanner's hottest paths: a run
 // of line feeds and a line of data values past the stored ones. Both work 64
-// bytes at a time on masks (memread/byte_masks.h).
+// bytes at a time on masks (memread/byte_masks.h, memread/vector_kernels.h).
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "coe/scanner.h"
 #include "memread/input_file.h"
 #include "memread/line_ends.h"
+#include "memread/vector_kernels.h"
 #include "rules/number_text.h"
 
 namespace coe {
@@ -19,15 +20,12 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// The end of the comment line that starts at `from`, when one does and ends
-// in the block: blanks, then ";" (what follows on its line does not count).
-std::optional<std::size_t> CommentLineEnd(std::string_view block, std::size_t from,
-                                          const memread::LineEndFinder& lineEnds) {
+// The ";" of the comment line that starts at `from`: blanks, then ";" (what
+// follows on its line does not count).
+std::optional<std::size_t> CommentLineMark(std::string_view block, std::size_t from) {
   while (from < block.size() && IsBlank(block[from])) ++from;
   if (from == block.size() || block[from] != ';') return std::nullopt;
-  const std::size_t end = lineEnds.Next(from + 1);
-  if (end == block.size()) return std::nullopt;
-  return end;
+  return from;
 }
 
 // Feeds the file to the scanner line by line as it streams in. A carriage
@@ -63,12 +61,20 @@ void ScanFile(memread::InputFile& file, Scanner& scanner) {
           i += run;
           continue;
         }
-        // A comment line, the commonest line of a large file, is only counted.
-        const auto commentEnd = scanner.CommentLinesPass() ? CommentLineEnd(buffer, i, lineEnds) : std::nullopt;
-        if (commentEnd) {
-          scanner.CommentLine();
-          i = pastLineEnd(*commentEnd);
-          continue;
+        // Comment lines, the commonest lines of a large file, are only counted,
+        // with the lines after them that start with ";" in one go.
+        const auto mark = scanner.CommentLinesPass() ? CommentLineMark(buffer, i) : std::nullopt;
+        if (mark) {
+          const memread::PrefixedLines run =
+              memread::Kernels().passPrefixedLines(buffer.data(), count, *mark + 1, ";", 1);
+          if (run.end < count) {
+            scanner.CommentLines(run.lineEnds + 1);
+            i = pastLineEnd(run.end);
+            continue;
+          }
+          // The run's last line goes on in the next block: it is read as any other line.
+          scanner.CommentLines(run.lineEnds);
+          if (run.lineEnds > 0) i = run.lastLineStart;
         }
       }
       const std::size_t end = lineEnds.Next(i);

@@ -45,12 +45,9 @@ class Scanner {
   // The same as that many lines with nothing on them.
   void EmptyLines(std::uint64_t count);
   // A line of blanks and then ";" ends at its ";" without a fault here: the
-  // caller may pass over such a line, telling the scanner with CommentLine.
+  // caller may pass over such lines, telling the scanner with CommentLines.
   bool CommentLinesPass() const { return !inData_ || file_.valueCount > 0; }
-  void CommentLine() {
-    ++lineNumber_;
-    state_ = inData_ ? ScanState::BetweenValues : ScanState::LineStart;
-  }
+  void CommentLines(std::uint64_t count) { EmptyLines(count); }
   // The next characters of the line as they stand in the file (no line end).
   void Feed(std::string_view piece) {
     if (!loopEnded_) Scan(piece);

@@ -3,20 +3,35 @@
 #include "coevector/vector_scanner.h"
 #include "memread/file_stream.h"
 #include "memread/read_failure.h"
+#include "memread/vector_kernels.h"
 #include "rules/ascii_text.h"
 
 namespace coevector {
 
 namespace {
 
-// Passes over blanks and comment lines, then takes the first word's
-// characters of a keyword; stops at the first character that ends it.
+// Passes over white space and comment lines, then takes the first word's
+// characters of a keyword; stops at the first character that ends it. Works
+// on the bytes as they stand: a carriage return is white space as a line
+// feed is, and the line numbers do not matter here.
 class FirstKeyword : public memread::CharacterScanner {
  public:
   void Feed(std::string_view block) override {
-    text_.Start(block);
-    char c = 0;
-    while (!done_ && text_.Next(c)) FeedCharacter(c);
+    const memread::VectorKernels& kernels = memread::Kernels();
+    std::size_t i = 0;
+    while (!done_ && i < block.size()) {
+      if (inComment_) {
+        // To the comment's line end, with the comment lines right after it.
+        i = kernels.passPrefixedLines(block.data(), block.size(), i, ";", 1).end;
+        inComment_ = i == block.size();
+        continue;
+      }
+      if (word_.empty()) {
+        i = kernels.nextNonSpace(block.data(), block.size(), i);
+        if (i == block.size()) return;
+      }
+      FeedCharacter(block[i++]);
+    }
   }
   void EndFile() override { done_ = true; }
   bool Stopped() const override { return done_; }
@@ -25,9 +40,7 @@ class FirstKeyword : public memread::CharacterScanner {
 
  private:
   void FeedCharacter(char c) {
-    if (inComment_) {
-      inComment_ = c != '\n';
-    } else if (IsKeywordCharacter(c)) {
+    if (IsKeywordCharacter(c)) {
       // Longer than any keyword: no keyword.
       if (word_.size() > 64) done_ = true;
       word_ += rules::ascii::UpperCase(c);
@@ -35,12 +48,11 @@ class FirstKeyword : public memread::CharacterScanner {
       done_ = true;
     } else if (c == ';') {
       inComment_ = true;
-    } else if (!IsSeparator(c)) {
+    } else {
       done_ = true;
     }
   }
 
-  memread::FoldedText text_;
   bool inComment_ = false;
   bool done_ = false;
   std::string word_;

@@ -46,7 +46,10 @@ void ShowInFileLabel(toolkit::Control& label, const std::string& caption) {
 }
 
 std::string FormatCaption(const std::string& path) {
-  return std::string(memformats::FormatToRead(path).extensions.front()) + " file";
+  // Named by the extension alone: a format that claims some files of an
+  // extension is named as that extension's format, and the file is not read again.
+  const memformats::FileFormat* named = memformats::FormatNamedBy(path);
+  return std::string((named != nullptr ? *named : memformats::Formats().front()).extensions.front()) + " file";
 }
 
 }  // namespace initvalues

@@ -1,6 +1,7 @@
 #include "initvalues/load_init_values.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "initvalues/apply_memory_image.h"
@@ -57,10 +58,13 @@ bool ParseMemCoeFile(memorymodel::MemoryDialogModel& dialog, const std::string& 
   const memread::ReadContext context = DialogReadContext(dialog.state, localFilename);
   // The dialogs' own format shows a box for each message, as it always has;
   // the others show all their messages in one box once the file is read.
-  const bool boxEach = &memformats::FormatToRead(localFilename) == &memformats::Formats().front();
+  // Decided at the first message, so that a clean file is not looked at once
+  // more only to choose how messages would be shown.
+  std::optional<bool> boxEach;
   std::vector<toolkit::FileMessage> messages;
   const auto image = read(context, [&](const toolkit::FileMessage& message) {
-    if (boxEach) {
+    if (!boxEach) boxEach = &memformats::FormatToRead(localFilename) == &memformats::Formats().front();
+    if (*boxEach) {
       dialog.platform.FileMessages(dialog.variant.AppTitle, {message});
     } else {
       messages.push_back(message);

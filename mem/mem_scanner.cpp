@@ -51,7 +51,7 @@ void MemScanner::Feed(std::string_view block) {
   while (!refusal_.stopped()) {
     // A comment is passed over in bulk up to the character that may end it.
     if (mode_ == Mode::LineComment) {
-      text_.PassToLineEnd();
+      line_ += static_cast<long>(text_.PassCommentLines('/', '/').lineEnds);
     } else if (mode_ == Mode::BlockComment && !afterStar_) {
       line_ += static_cast<long>(text_.PassTo('*').lineEnds);
     } else if (mode_ == Mode::Words && !pendingSlash_ && text_.Take('/', '/')) {

@@ -48,4 +48,20 @@ inline std::uint64_t ChunkMask(const char* p) {
          SixteenMask<Cs...>(p + 48) << 48;
 }
 
+// Bit k set when byte k of the 64 at p is c, a character known only at run time.
+inline std::uint64_t ChunkMaskOf(const char* p, char c) {
+  std::uint64_t mask = 0;
+  for (std::size_t part = 0; part < kMaskedBytes; part += 16) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + part));
+    mask |= static_cast<std::uint64_t>(
+                static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))))
+            << part;
+#else
+    for (std::size_t k = 0; k < 16; ++k) mask |= static_cast<std::uint64_t>(p[part + k] == c) << (part + k);
+#endif
+  }
+  return mask;
+}
+
 }  // namespace memread

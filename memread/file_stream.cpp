@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "memread/input_file.h"
+#include "memread/vector_kernels.h"
 
 namespace memread {
 
@@ -30,6 +31,18 @@ FoldedText::Passed FoldedText::PassTo(char c) {
   const void* found = std::memchr(block_.data() + at_, c, block_.size() - at_);
   return PassToPosition(found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - block_.data())
                                          : block_.size());
+}
+
+FoldedText::Passed FoldedText::PassCommentLines(char first, char second) {
+  // The line feed of a CR LF split between blocks is taken by Next.
+  if (afterCarriageReturn_) return PassToLineEnd();
+  const char prefix[] = {first, second};
+  const PrefixedLines run = Kernels().passPrefixedLines(block_.data(), block_.size(), at_, prefix, sizeof prefix);
+  Passed passed;
+  passed.lineEnds = run.lineEnds;
+  passed.any = run.end > at_;
+  at_ = run.end;
+  return passed;
 }
 
 void StreamFile(const ReadContext& context, CharacterScanner& scanner) {

@@ -78,6 +78,11 @@ class FoldedText {
   }
   // Passes over the characters before the next c (no line end), which comes next.
   Passed PassTo(char c);
+  // Inside a line comment: passes over the rest of its line and every
+  // following line that starts with the comment's two characters, as far as
+  // the block shows them whole, and stops before the line end of the last
+  // such line, as if each of those lines had been walked to its end.
+  Passed PassCommentLines(char first, char second);
 
  private:
   Passed PassToPosition(std::size_t end);

@@ -42,6 +42,8 @@ std::pair<int, std::uint64_t> OpenRegularFile(const std::string& path) {
     ::close(fd);
     throw *failure;
   }
+  // Read from start to end once: the kernel may read ahead further. Only a hint, so its result does not matter.
+  static_cast<void>(::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL));
   return {fd, static_cast<std::uint64_t>(status.st_size)};
 }
 

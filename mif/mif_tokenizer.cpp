@@ -18,7 +18,9 @@ void MifTokenizer::Feed(std::string_view block) {
   while (!refusal_.stopped()) {
     // A comment is passed over in bulk up to the character that ends it.
     if (mode_ == Mode::LineComment) {
-      if (text_.PassToLineEnd().any) atLineStart_ = false;
+      const auto passed = text_.PassCommentLines('-', '-');
+      line_ += static_cast<long>(passed.lineEnds);
+      if (passed.any) atLineStart_ = false;
     } else if (mode_ == Mode::BlockComment) {
       const auto passed = text_.PassTo('%');
       line_ += static_cast<long>(passed.lineEnds);

@@ -75,25 +75,33 @@ yes -- "$(comment_line '; ')" | head -c $shape_size >"$work/comments.coe" || tru
 { printf 'DEFAULT = 0\r\nDATA = '; yes '1234,' | tr '\n' ' '; } | head -c $shape_size >"$work/one_line.coe" || true
 yes '' | head -c $shape_size >"$work/line_feeds.coe" || true
 { cat "$small"; yes -- "$(comment_line '; ')"; } | head -c $shape_size >"$work/comment_tail.coe" || true
+{ yes -- "$(comment_line '; ')" | head -c $((shape_size - 2048)) || true; cat "$small"; } >"$work/comment_head.coe"
 { cat "$work/typical.mif"; yes -- "$(comment_line '-- ')"; } | head -c $shape_size >"$work/comment_tail.mif" || true
 { printf '%% '; yes -- "$body" | head -c $((shape_size - 4096)) || true; printf ' %%\n'; cat "$work/typical.mif"; } \
   >"$work/block_first.mif"
 { cat "$work/typical.mem"; yes -- "$(comment_line '// ')"; } | head -c $shape_size >"$work/comment_tail.mem" || true
 { printf '/* '; yes -- "$body" | head -c $((shape_size - 1024)) || true; printf ' */\n'; cat "$work/typical.mem"; } \
   >"$work/block_first.mem"
-against_wc() {  # FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
-  local file=$work/$1 label=$2 export=$work/$1.json
-  shift 2
+against_peer() {  # GOAL FILE LABEL COMMAND...: the command on the file and wc -l on it, medians of 20 warm runs
+  local goal=$1 file=$work/$2 label=$3 export=$work/$2.json
+  shift 3
   bench/side_by_side.py 20 3 "$export" "wc -l $file" "$* $file"
-  row "$label" "<= 1.5x wc -l" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
+  row "$label" "$goal" "$(json "$export" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
 }
+against_wc() { against_peer "<= 1.5x wc -l" "$@"; }
 reader=build-bench/bench/coe_read_file
 against_wc comments.coe "reader against wc -l: 100 MB of comment lines" $reader
 against_wc one_line.coe "reader against wc -l: 100 MB of data values on one line" $reader
 against_wc line_feeds.coe "reader against wc -l: 100 MB of line feeds" $reader
 against_wc comment_tail.coe "reader against wc -l: typical file with a 100 MB comment tail (loads)" $reader
+# memfile and the dialogs first look for a .coe file's first statement (the newer keyword style is read
+# by a reader of its own): near the top as a rule, so that only a long comment head is read twice.
+against_wc comment_tail.coe "memfile check against wc -l: .coe, typical file with a 100 MB comment tail" \
+  "$memfile" check
+against_peer - comment_head.coe \
+  "memfile check against wc -l: .coe, a 100 MB comment head, then the typical file (read twice)" "$memfile" check
 against_wc comment_tail.mif "memfile check against wc -l: .mif, 256 entries and a 100 MB -- comment tail" \
   "$memfile" check
 against_wc block_first.mif "memfile check against wc -l: .mif, a 100 MB % comment first, then 256 entries" \
@@ -191,6 +199,9 @@ for line in "${table[@]}"; do
   IFS='|' read -r figure goal measured <<<"$line"
   printf '| %s | %s | %s |\n' "$figure" "$goal" "$measured"
 done
-printf '\nMachine: %s cores, %s, %s RAM; %s\n' "$(nproc)" \
+# The readers' vector kernels run their AVX2 version where the processor has AVX2 and POPCNT.
+kernels=portable
+grep -qw avx2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo && kernels=AVX2
+printf '\nMachine: %s cores, %s, %s RAM, the readers'"'"' %s kernels; %s\n' "$(nproc)" \
   "$(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')" \
-  "$(free -h | awk '/^Mem:/ {print $2}')" "$(date -u +%Y-%m-%d)"
+  "$(free -h | awk '/^Mem:/ {print $2}')" "$kernels" "$(date -u +%Y-%m-%d)"

@@ -11,6 +11,12 @@
 
 namespace {
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(VectorClaim, TheFirstStatementsKeywordDecides) {
   struct Case {
     std::string file;
@@ -27,6 +33,12 @@ TEST(VectorClaim, TheFirstStatementsKeywordDecides) {
       {"memory_initialization_vector_x = 1;", false},
       {"x memory_initialization_vector = 1;", false},
       {"", false},
+      // Long runs of white space and of comment lines, with every kind of line end, a block of
+      // the reader ending inside a comment line.
+      {std::string(70000, '\n') + " \t\v\f\r\r\nmemory_initialization_radix = 16;", true},
+      {Repeated("; a comment\r\n", 8000) + "memory_initialization_vector = 1;", true},
+      {Repeated(";\r;\n; cd\r\n", 9000) + "  ; last\nmemory_initialization_radix = 2;", true},
+      {Repeated("; comment\n", 8000) + "DEPTH = 16;\nmemory_initialization_vector = 1;", false},
   };
   const testsupport::TempFolder folder;
   for (const auto& c : cases) {

@@ -268,6 +268,8 @@ TEST_F(LoadMemoryFiles, TheCaptionBesideTheFileLabelNamesTheFormatLoaded) {
       {"c.coe", coe, ".coe file"},
       {"d.mem", "7\n", ".mem file"},
       {"no-extension", coe, ".coe file"},
+      {"d.mem", "7\n", ".mem file"},
+      {"e.coe", "memory_initialization_radix = 16;\nmemory_initialization_vector = 7;\n", ".coe file"},
   };
   EXPECT_EQ(d.form().LabelCoeFile.caption(), ".coe file");
   for (const auto& step : steps) {

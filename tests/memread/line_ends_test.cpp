@@ -11,17 +11,11 @@
 #include <random>
 #include <string>
 
+#include "tests/memread/plain_readings.h"
+
 namespace {
 
-std::uint64_t PlainLineEnds(std::string_view span, bool afterCarriageReturn) {
-  std::uint64_t count = 0;
-  bool carriageReturnBefore = afterCarriageReturn;
-  for (const char c : span) {
-    if (c == '\r' || (c == '\n' && !carriageReturnBefore)) ++count;
-    carriageReturnBefore = c == '\r';
-  }
-  return count;
-}
+using testsupport::PlainLineEnds;
 
 // Line ends, the characters next to them in code, and other characters.
 std::string RandomText(std::mt19937& random, std::size_t size) {
