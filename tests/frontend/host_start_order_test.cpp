@@ -35,6 +35,9 @@ std::optional<std::string> g_handOffAtShow;
 
 // Reads the hand-off file as the dialog's window shows, then closes it.
 class ShowWatcher : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<qtfrontend::FormWindow*>(watched);
@@ -48,7 +51,8 @@ class ShowWatcher : public QObject {
 
 // RunHost makes the QApplication: the watcher is installed as it is made.
 void WatchForTheWindow() {
-  QCoreApplication::instance()->installEventFilter(new ShowWatcher);
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new ShowWatcher(app));
 }
 
 TEST(HostStart, TheCancelFormIsOnDiskBeforeTheWindowShows) {
