@@ -1,6 +1,7 @@
 #include "frontend/qt/host_mode.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -45,6 +46,7 @@ class HostPlatform : public QtPlatform {
   }
 
   void HoldUntilStarted() { holding_ = true; }
+  bool holdsAny() const { return !held_.empty(); }
   // Does what was held, in order.
   void Started() {
     holding_ = false;
@@ -88,10 +90,17 @@ void NoDisplayGuard(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) ExitWithoutDisplay();
 }
 
-int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog) {
+int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog, const QIcon& icon) {
   if (platform.ended()) return static_cast<int>(*platform.ended());
   FormWindow window(dialog.form());
   window.move(FormWindow::Pixels(dialog.form().left()), FormWindow::Pixels(dialog.form().top()));
+  // The window system gets the icon's pixels (every size) with the window.
+  // Qt hands them over once more for the program's icon when that is set
+  // before the window is made: the window's own icon comes first, then the
+  // program's, for its boxes and the file dialog.
+  window.setWindowIcon(icon);
+  window.winId();
+  QApplication::setWindowIcon(icon);
   platform.SetWindow(&window);
   window.show();
   return QApplication::exec();
@@ -102,11 +111,12 @@ int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog) {
 int ShowDialogWindow(const std::string& programName, const std::string& folder,
                      const toolkit::DialogFactory& makeDialog, std::ostream& err) {
   // Every window of the program shows the icon: the dialog, its boxes and the file dialog.
-  QApplication::setWindowIcon(WindowIcon());
+  const QIcon icon = WindowIcon();
+  QApplication::setWindowIcon(icon);
   HostPlatform platform(folder, programName, err);
   const auto dialog = makeDialog(platform);
   dialog->Form_Load();
-  return ShowLoadedDialog(platform, *dialog);
+  return ShowLoadedDialog(platform, *dialog, icon);
 }
 
 int RunHost(int argc, char** argv, const std::string& programName, const std::string& folder,
@@ -128,11 +138,18 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   const QtMessageHandler previous = qInstallMessageHandler(NoDisplayGuard);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  QApplication::setWindowIcon(WindowIcon());
+  // The first widget that tells a screen reader anything waits until Qt has
+  // connected to the session bus, which accessibility speaks through (and
+  // which may first have to be started): connecting on a thread of its own
+  // overlaps that wait with loading the fonts and building the window.
+  const std::future<void> busConnected = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+  const QIcon icon = WindowIcon();
   g_loading = nullptr;
   loading.get();  // an exception of Form_Load's goes on from here
+  // A box held back from Form_Load shows before the window, with the icon.
+  if (platform.holdsAny()) QApplication::setWindowIcon(icon);
   platform.Started();
-  return ShowLoadedDialog(platform, *dialog);
+  return ShowLoadedDialog(platform, *dialog, icon);
 }
 
 }  // namespace qtfrontend
