@@ -14,18 +14,19 @@
 #   - whole-process times (medians), each beside its peer: with hyperfine,
 #     batch Generate beside srec_cat turning the same 256 values into a hex
 #     dump and --version beside a minimal QCoreApplication program (bench/);
-#     side by side, host mode until the window is mapped under Xvfb beside
-#     brelt's form as a plain QDialog (bench/).
+#     side by side, host mode until the X server maps the window under Xvfb
+#     beside brelt's form as a plain QDialog (bench/), without and with a
+#     session bus.
 # Builds into build-bench/ (RelWithDebInfo) and installs what is missing.
 # Takes a few minutes; the 1 GiB files live in a temporary folder, removed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
-scripts/install-dependencies.sh hyperfine time xvfb xdotool python3 srecord
+scripts/install-dependencies.sh hyperfine time xvfb xdotool python3 srecord libxcb1-dev dbus-daemon
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOREDIALOGS_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel 2 --target coe_reader_bench coe_read_file brelt memfile \
-  minimal_core_app plain_dialog >/dev/null
+  minimal_core_app plain_dialog time_to_map >/dev/null
 brelt=$PWD/build-bench/programs/brelt
 memfile=$PWD/build-bench/programs/memfile
 small=$PWD/bench/rom256.coe
@@ -185,14 +186,18 @@ side_by_side version "brelt --version (medians of 100)" "<= 1.5x minimal QCoreAp
 source tests/e2e/private_display.sh
 start_private_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 mkdir -p "$work/host"
-# The caption is a pattern: "." stands for its blank, as side_by_side.py splits commands at blanks.
-bench/side_by_side.py 30 2 "$work/host.json" \
-  "bench/time_to_window.sh build-bench/bench/plain_dialog Registered.ROM $work/host" \
-  "bench/time_to_window.sh $brelt Registered.ROM $work/host"
-row "brelt host mode until the window is mapped, Xvfb (medians of 30)" "<= 1.0x plain QDialog, <= 150 ms" \
-  "$(json "$work/host.json" "'%.0f ms against %.0f ms, %.2fx' % (
+# From the start until the X server maps the window (bench/time_to_map), brelt and the plain dialog in turn
+# each round: without a session bus, where the first accessibility call starts one, and with one, as on a desktop.
+host_row() {  # LABEL COMMAND-PREFIX...
+  local label=$1
+  shift
+  "$@" build-bench/bench/time_to_map 40 "$work/host.json" "$work/host" "$PWD/build-bench/bench/plain_dialog" "$brelt"
+  row "$label" "<= 1.0x plain QDialog, <= 150 ms" "$(json "$work/host.json" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
+}
+host_row "brelt host mode until the window is mapped, Xvfb, no session bus (medians of 40)" env
+host_row "brelt host mode until the window is mapped, Xvfb, a session bus (medians of 40)" dbus-run-session --
 
 printf '\n| %s | %s | %s |\n|---|---|---|\n' figure goal measured
 for line in "${table[@]}"; do
