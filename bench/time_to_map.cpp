@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::vector<const char*> programs(argv + 4, argv + argc);
   const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                                 xcb_disconnect);
+                                                                                xcb_disconnect);
   if (xcb_connection_has_error(connection.get())) {
     std::fprintf(stderr, "time_to_map: cannot connect to the X server\n");
     return 1;
@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     std::sort(sorted.begin(), sorted.end());
     const std::size_t n = sorted.size();
     const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    out << (i > 0 ? ", " : "") << "{\"command\": \"" << programs[i] << "\", \"median\": " << median
-        << ", \"times\": [";
+    out << (i > 0 ? ", " : "") << "{\"command\": \"" << programs[i] << "\", \"median\": " << median << ", \"times\": [";
     for (std::size_t k = 0; k < n; ++k) out << (k > 0 ? ", " : "") << times[i][k];
     out << "]}";
   }
