@@ -2,8 +2,8 @@
 
 #include <array>
 
-#if defined(COREDIALOGS_AVX2_KERNELS) && __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
+#if defined(COREDIALOGS_AVX2_KERNELS)
+#include <cpuid.h>
 #endif
 
 #include "memread/byte_masks.h"
@@ -36,15 +36,18 @@ struct Available {
 };
 
 #if defined(COREDIALOGS_AVX2_KERNELS)
+// Asked at the first use, not at every program start (as the compiler's own
+// check would): on a virtual machine each question to the processor is a
+// trip to the hypervisor.
 bool RunsAvx2() {
-#if __has_include(<sys/platform/x86.h>)
-  // What the C library found when the program started: asking the processor
-  // again costs a trip to the hypervisor on a virtual machine.
-  return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT);
-#else
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-#endif
+  unsigned int a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+  if ((c & bit_POPCNT) == 0 || (c & bit_OSXSAVE) == 0) return false;
+  // The system saves the vector registers' upper halves when it switches tasks.
+  unsigned int savedLow = 0, savedHigh = 0;
+  __asm__("xgetbv" : "=a"(savedLow), "=d"(savedHigh) : "c"(0));
+  if ((savedLow & 0x6) != 0x6) return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
 }
 #endif
 
