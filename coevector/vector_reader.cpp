@@ -18,12 +18,7 @@ std::optional<memread::MemoryImage> ReadVectorFile(const memread::ReadContext& c
     VectorScanner scanner(*depth, dataWidth, refusal);
     memread::StreamFile(context, scanner);  // closed before the message is shown
     if (!refusal.refused()) {
-      memread::MemoryImage image;
-      image.depth.text = std::to_string(*depth);
-      image.radix = memread::MemoryImage::Radix::Hex;
-      image.values = scanner.values();
-      image.valueLines = scanner.valueLines();
-      return image;
+      return memread::ValuesImage(*depth, scanner.values(), scanner.valueLines());
     }
   }
   // This reader stops at its first problem.

@@ -14,12 +14,7 @@ std::optional<memread::MemoryImage> ReadMemFile(const memread::ReadContext& cont
     memread::StreamFile(context, scanner);  // closed before the messages are shown
     if (!refusal.refused()) {
       refusal.Report(sink);
-      memread::MemoryImage image;
-      image.depth.text = std::to_string(*depth);
-      image.radix = memread::MemoryImage::Radix::Hex;
-      image.values = scanner.values();
-      image.valueLines = scanner.valueLines();
-      return image;
+      return memread::ValuesImage(*depth, scanner.values(), scanner.valueLines());
     }
   }
   refusal.Report(sink);

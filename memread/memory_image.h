@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace memread {
@@ -39,6 +40,18 @@ struct MemoryImage {
 
   bool operator==(const MemoryImage&) const = default;
 };
+
+// The image of a file that gives only values, read into the dialog's depth
+// in hexadecimal: slot n of `values` and `lines` is address n's.
+inline MemoryImage ValuesImage(std::uint32_t depth, const std::array<std::string, 256>& values,
+                               const std::array<long, 256>& lines) {
+  MemoryImage image;
+  image.depth.text = std::to_string(depth);
+  image.radix = MemoryImage::Radix::Hex;
+  image.values = values;
+  image.valueLines = lines;
+  return image;
+}
 
 inline bool IsHex(MemoryImage::Radix radix) {
   return radix == MemoryImage::Radix::Hex || radix == MemoryImage::Radix::UnsignedHex;
