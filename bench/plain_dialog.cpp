@@ -1,6 +1,7 @@
 // The yardstick of host mode's time to window: brelt's form as a plain
-// QDialog, one stock widget per control at the same place, without the
-// dialog's logic, colours or platform. Usage: plain_dialog FOLDER (ignored).
+// QDialog, one stock widget per control at the same place, in the form's
+// font, without the dialog's logic, colours or platform.
+// Usage: plain_dialog FOLDER (ignored).
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <map>
 
+#include "frontend/qt/form_font.h"
 #include "memorymodel/memory_form.h"
 
 namespace {
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   QDialog dialog;
   dialog.setWindowTitle(QString::fromStdString(form.caption()));
   dialog.setFixedSize(Pixels(form.definition().width), Pixels(form.definition().height));
+  dialog.setFont(qtfrontend::FormFont());
   std::map<std::string, QWidget*> containers;
   for (const auto& control : form.controls()) {
     const toolkit::ControlDefinition& definition = control->definition();

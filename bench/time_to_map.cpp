@@ -1,7 +1,8 @@
 // time_to_map ROUNDS OUT.json FOLDER PROGRAM...: each round starts every
-// PROGRAM FOLDER in turn and takes the time from the start until the X server
-// maps the program's first top-level window (the MapNotify on the root, as the
-// server sends it, without polling), then ends the program. Writes the medians
+// PROGRAM FOLDER in turn, in the reverse order every other round, and takes
+// the time from the start until the X server maps the program's first
+// top-level window (the MapNotify on the root, as the server sends it, without
+// polling), then ends the program. Writes the medians
 // as side_by_side.py does ({"results": [{"command", "median", "times"}]},
 // seconds). Run on $DISPLAY by scripts/benchmarks.sh; two rounds warm up first.
 #include <poll.h>
@@ -79,7 +80,9 @@ int main(int argc, char** argv) {
 
   std::vector<std::vector<double>> times(programs.size());
   for (int round = 0; round < rounds + 2; ++round) {
-    for (std::size_t i = 0; i < programs.size(); ++i) {
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      // Every other round runs them in the reverse order: neither gains from coming first.
+      const std::size_t i = round % 2 == 0 ? k : programs.size() - 1 - k;
       const double seconds = TimeToMap(connection.get(), programs[i], argv[3]);
       if (seconds < 0) {
         std::fprintf(stderr, "time_to_map: %s showed no window\n", programs[i]);

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "frontend/qt/captioned_label.h"
 #include "frontend/qt/colors.h"
+#include "frontend/qt/form_font.h"
 #include "frontend/qt/mnemonics.h"
 
 namespace qtfrontend {
@@ -32,19 +34,22 @@ QString Text(const std::string& text) {
 // What a screen reader adds to the name of a field its handlers judged invalid.
 const QString kInvalidDescription = QStringLiteral("invalid value");
 
-void SetColor(QWidget* widget, QPalette::ColorRole role, toolkit::Color color) {
+// One palette change for all the roles: each change is passed on to the
+// widget's children and repaints it.
+void SetColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, toolkit::Color color) {
   QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(color, QGuiApplication::palette()));
+  const QColor shown = ToQColor(color, QGuiApplication::palette());
+  for (const auto role : roles) palette.setColor(role, shown);
   widget->setPalette(palette);
 }
 
 void SetForeColor(QWidget* widget, toolkit::Color color) {
-  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) SetColor(widget, role, color);
+  SetColor(widget, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}, color);
 }
 
 void SetBackColor(QWidget* widget, toolkit::Color color) {
   widget->setAutoFillBackground(true);
-  SetColor(widget, QPalette::Window, color);
+  SetColor(widget, {QPalette::Window}, color);
 }
 
 bool IsField(const Control& control) {
@@ -73,11 +78,7 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QDialog(parent), 
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(Pixels(form.definition().width), Pixels(form.definition().height));
   SetBackColor(this, form.definition().backColor);
-  QFont font("Sans Serif");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setBold(true);
-  setFont(font);
+  setFont(FormFont());
 
   for (const auto& control : form.controls()) {
     const std::string& container = control->definition().container;
