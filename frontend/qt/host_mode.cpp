@@ -94,15 +94,16 @@ int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog, const QIco
   if (platform.ended()) return static_cast<int>(*platform.ended());
   FormWindow window(dialog.form());
   window.move(FormWindow::Pixels(dialog.form().left()), FormWindow::Pixels(dialog.form().top()));
-  // The window system gets the icon's pixels (every size) with the window.
-  // Qt hands them over once more for the program's icon when that is set
-  // before the window is made: the window's own icon comes first, then the
-  // program's, for its boxes and the file dialog.
-  window.setWindowIcon(icon);
-  window.winId();
-  QApplication::setWindowIcon(icon);
   platform.SetWindow(&window);
   window.show();
+  // The icon's pixels (every size, a few hundred kilobytes) follow the
+  // request to show the window: a window manager reads them when it takes
+  // the window in, and the window no longer waits for their transfer. Qt
+  // hands them over once more for the program's icon when that is set
+  // before the window's own: the window's comes first, then the program's,
+  // for its boxes and the file dialog.
+  window.setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
   return QApplication::exec();
 }
 

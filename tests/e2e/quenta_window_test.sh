@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real quenta window as the host starts it: typed into and generated with
-# Enter; a second run closed with the window's close control; a third on a
-# folder that does not exist.
+# The real quenta window as the host starts it: with the programs' icon,
+# typed into and generated with Enter; a second run closed with the window's
+# close control; a third on a folder that does not exist.
 # Usage: quenta_window_test.sh PATH_TO_QUENTA
 source "$(dirname "$0")/window_lib.sh"
 QUENTA=$1
@@ -11,6 +11,7 @@ mkdir "$WORK/typed"
 start_program "$QUENTA" "$WORK/typed"
 window=$(wait_window "Synchronous FIFO")
 expect_file "$WORK/typed/coreargs.dat" 'CANCELLED=1\r\n'
+expect_icon "$window"
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 'my.fifo'
 xdotool key --delay 20 Tab Down Tab BackSpace BackSpace 2 4 Return

@@ -93,6 +93,20 @@ close_window() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
 }
 
+# expect_icon ID: the window carries the programs' icon, in the sizes a
+# desktop asks for (the pixels follow the window by a moment).
+expect_icon() {
+  local sizes=
+  for _ in $(seq 20); do
+    sizes=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window_icon_sizes.py" "$1")
+    [ -n "$sizes" ] && break
+    sleep 0.1
+  done
+  for size in 16 32 48 256; do
+    grep -qx "${size}x${size}" <<<"$sizes" || fail "the window's icon has no ${size}x${size} picture: ${sizes:-none}"
+  done
+}
+
 # expect_file PATH EXPECTED: byte for byte, lines given with \r\n.
 expect_file() {
   printf '%b' "$2" >"$WORK/expected"
