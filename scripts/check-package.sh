@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh cmake ninja-build g++ qt6-base-dev librsvg2-bin dpkg-dev file lintian man-db
+scripts/install-dependencies.sh cmake ninja-build g++ qt6-base-dev libfontconfig-dev librsvg2-bin dpkg-dev file lintian man-db
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -6,9 +6,10 @@
 # Usage: install-dependencies.sh [--run | PACKAGE ...]
 set -euo pipefail
 
-# Building and running: the compiler and build tools, Qt's widgets, a font for
-# the window, and rsvg-convert, which draws the icon at each size.
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core librsvg2-bin)
+# Building and running: the compiler and build tools, Qt's widgets, the font
+# configuration library (the window reads the configuration ahead of Qt), a
+# font for the window, and rsvg-convert, which draws the icon at each size.
+run_packages=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev fonts-dejavu-core librsvg2-bin)
 packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/batch/no_window.h"
+#include "frontend/qt/font_configuration.h"
 #include "frontend/qt/form_window.h"
 #include "frontend/qt/qt_platform.h"
 #include "frontend/qt/window_icon.h"
@@ -126,6 +127,7 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   g_folder = folder;
   if (!DisplayNamed()) ExitWithoutDisplay();
 
+  std::future<void> fontsConfigured = StartReadingFontConfiguration();
   HostPlatform platform(folder, programName, std::cerr);
   const auto dialog = makeDialog(platform);
   // Form_Load ends in writing the cancel form, flushed to the disk: that
@@ -149,6 +151,7 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   loading.get();  // an exception of Form_Load's goes on from here
   // A box held back from Form_Load shows before the window, with the icon.
   if (platform.holdsAny()) QApplication::setWindowIcon(icon);
+  fontsConfigured.wait();
   platform.Started();
   return ShowLoadedDialog(platform, *dialog, icon);
 }
