@@ -91,7 +91,7 @@ void NoDisplayGuard(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type == QtFatalMsg) ExitWithoutDisplay();
 }
 
-int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog, const QIcon& icon) {
+int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog) {
   if (platform.ended()) return static_cast<int>(*platform.ended());
   FormWindow window(dialog.form());
   window.move(FormWindow::Pixels(dialog.form().left()), FormWindow::Pixels(dialog.form().top()));
@@ -103,6 +103,7 @@ int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog, const QIco
   // hands them over once more for the program's icon when that is set
   // before the window's own: the window's comes first, then the program's,
   // for its boxes and the file dialog.
+  const QIcon icon = WindowIcon();
   window.setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
   return QApplication::exec();
@@ -113,12 +114,11 @@ int ShowLoadedDialog(HostPlatform& platform, toolkit::Dialog& dialog, const QIco
 int ShowDialogWindow(const std::string& programName, const std::string& folder,
                      const toolkit::DialogFactory& makeDialog, std::ostream& err) {
   // Every window of the program shows the icon: the dialog, its boxes and the file dialog.
-  const QIcon icon = WindowIcon();
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(WindowIcon());
   HostPlatform platform(folder, programName, err);
   const auto dialog = makeDialog(platform);
   dialog->Form_Load();
-  return ShowLoadedDialog(platform, *dialog, icon);
+  return ShowLoadedDialog(platform, *dialog);
 }
 
 int RunHost(int argc, char** argv, const std::string& programName, const std::string& folder,
@@ -146,14 +146,13 @@ int RunHost(int argc, char** argv, const std::string& programName, const std::st
   // which may first have to be started): connecting on a thread of its own
   // overlaps that wait with loading the fonts and building the window.
   const std::future<void> busConnected = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-  const QIcon icon = WindowIcon();
   g_loading = nullptr;
   loading.get();  // an exception of Form_Load's goes on from here
   // A box held back from Form_Load shows before the window, with the icon.
-  if (platform.holdsAny()) QApplication::setWindowIcon(icon);
+  if (platform.holdsAny()) QApplication::setWindowIcon(WindowIcon());
   fontsConfigured.wait();
   platform.Started();
-  return ShowLoadedDialog(platform, *dialog, icon);
+  return ShowLoadedDialog(platform, *dialog);
 }
 
 }  // namespace qtfrontend
