@@ -16,7 +16,7 @@ bool SessionBusRunning() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address != nullptr && *address != '\0') return true;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat bus{};
+  struct stat bus {};
   return runtime != nullptr && *runtime != '\0' && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 &&
          S_ISSOCK(bus.st_mode);
 }
