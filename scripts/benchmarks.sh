@@ -191,13 +191,13 @@ mkdir -p "$work/host"
 host_row() {  # LABEL COMMAND-PREFIX...
   local label=$1
   shift
-  "$@" build-bench/bench/time_to_map 40 "$work/host.json" "$work/host" "$PWD/build-bench/bench/plain_dialog" "$brelt"
+  "$@" build-bench/bench/time_to_map 100 "$work/host.json" "$work/host" "$PWD/build-bench/bench/plain_dialog" "$brelt"
   row "$label" "<= 1.0x plain QDialog, <= 150 ms" "$(json "$work/host.json" "'%.1f ms against %.1f ms, %.2fx' % (
     d['results'][1]['median'] * 1000, d['results'][0]['median'] * 1000,
     d['results'][1]['median'] / d['results'][0]['median'])")"
 }
-host_row "brelt host mode until the window is mapped, Xvfb, no session bus (medians of 40)" env
-host_row "brelt host mode until the window is mapped, Xvfb, a session bus (medians of 40)" dbus-run-session --
+host_row "brelt host mode until the window is mapped, Xvfb, no session bus (medians of 100)" env
+host_row "brelt host mode until the window is mapped, Xvfb, a session bus (medians of 100)" dbus-run-session --
 
 printf '\n| %s | %s | %s |\n|---|---|---|\n' figure goal measured
 for line in "${table[@]}"; do
