@@ -2,9 +2,9 @@
 // PROGRAM FOLDER in turn, in the reverse order every other round, and takes
 // the time from the start until the X server maps the program's first
 // top-level window (the MapNotify on the root, as the server sends it, without
-// polling), then ends the program. Writes the medians
-// as side_by_side.py does ({"results": [{"command", "median", "times"}]},
-// seconds). Run on $DISPLAY by scripts/benchmarks.sh; two rounds warm up first.
+// polling), then ends the program. Writes the medians as side_by_side.py does
+// ({"results": [{"command", "median", "times"}]}, seconds). Run on $DISPLAY by
+// scripts/benchmarks.sh; two rounds warm up first.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
