@@ -14,7 +14,7 @@ packages=(
   "${run_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3-xlib groff-base srecord
-  dbus-x11 at-spi2-core python3-pyatspi
+  dbus-x11 dbus-daemon at-spi2-core python3-pyatspi
   locales
 )
 all=1
